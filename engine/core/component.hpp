@@ -1,0 +1,84 @@
+#pragma once
+// Component: behaviour attached to a GameObject.
+//
+// Lifecycle, in order:
+//   Awake      once, when the object is first active in the hierarchy (at creation or later activation)
+//   OnEnable   every time the component becomes active and enabled (right after Awake the first time)
+//   Start      once, just before the component's first Update
+//   FixedUpdate / Update / LateUpdate   per fixed step and per frame while active and enabled
+//   OnDisable  when it stops being active and enabled (its coroutines are stopped with it)
+//   OnDestroy  when destroyed (after OnDisable if it was enabled), only if Awake ran
+// Components must be copy-constructible: template copies use the copy constructor and then point
+// any Ref<T> fields that referred inside the copied tree at the copies.
+#include <functional>
+#include <string>
+
+#include "engine/core/coroutine.hpp"
+#include "engine/core/object.hpp"
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const;
+
+    bool enabled() const { return enabledFlag; }
+    // Runs OnEnable / OnDisable when the change takes effect on an active object.
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Runs the coroutine now until its first wait; it then resumes in the coroutine phase of later
+    // frames. Refused (warning) when the object is inactive. Returns an id for StopCoroutine.
+    int StartCoroutine(Coroutine routine);
+    void StopCoroutine(int id);
+    void StopAllCoroutines();
+    // Calls `fn` after `delay` seconds of game time, unless this component is disabled first.
+    int Invoke(std::function<void()> fn, float delay);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend GameObject* CloneTree(const GameObject&, Transform*, bool);
+    using CloneFn = Component* (*)(const Component&);
+
+    GameObject* owner = nullptr;
+    CloneFn cloneFn = nullptr;
+    bool enabledFlag = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;
+    bool destroyRequested = false;
+};

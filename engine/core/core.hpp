@@ -1,0 +1,17 @@
+#pragma once
+// Everything a game component usually needs from the engine core.
+#include "engine/core/async_operation.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/coroutine.hpp"
+#include "engine/core/debug.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/lifecycle_batch.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/templates.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/core/type_name.hpp"

@@ -1,0 +1,276 @@
+#include "engine/core/engine.hpp"
+
+#include <algorithm>
+
+#include "engine/core/debug.hpp"
+#include "engine/core/lifecycle_batch.hpp"
+#include "engine/core/time.hpp"
+
+namespace {
+constexpr int kMaxFixedStepsPerFrame = 8;
+}
+
+Engine::Engine() {
+    if (current) Debug::LogWarning("A second engine was created; the newest one is now current");
+    current = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    scenes.unloading = true;
+    DestroyAllObjects(true);
+    scenes.unloading = false;
+    coroutines.Clear();
+    templateObjects.clear();
+    scenes.Clear();
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it) {
+        for (auto& [type, sys] : systemsByType)
+            if (sys.get() == *it) {
+                sys.reset();
+                break;
+            }
+    }
+    systemsByType.clear();
+    systems.clear();
+    Time::Reset();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() { return *current; }
+
+void Engine::Step(float realDeltaTime) {
+    Time::unscaledDeltaTime = realDeltaTime;
+    Time::deltaTime = realDeltaTime * Time::timeScale;
+    Time::unscaledTime += realDeltaTime;
+    Time::realtimeAsDouble += realDeltaTime;
+    Time::realtimeSinceStartup = static_cast<float>(Time::realtimeAsDouble);
+    Time::timeAsDouble += Time::deltaTime;
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    ++Time::frameCount;
+    float frameDelta = Time::deltaTime;
+
+    for (EngineSystem* s : systems) s->BeginFrame(realDeltaTime);
+    StartPending();
+    RunFixedSteps();
+    Time::deltaTime = frameDelta;
+    StartPending();
+    RunUpdate();
+    coroutines.Tick();
+    for (EngineSystem* s : systems) s->UpdateTweens(Time::deltaTime, Time::unscaledDeltaTime);
+    RunLateUpdate();
+    for (EngineSystem* s : systems) s->Draw();
+    TickDelayedDestroys();
+    FlushDestroyed();
+    scenes.AdvanceAsync();
+    scenes.ApplyPending();
+    CompactComponents();
+    for (EngineSystem* s : systems) s->EndOfFrame();
+}
+
+void Engine::RunFrames(int frames, float realDeltaTime) {
+    for (int i = 0; i < frames && !quitRequested; ++i) Step(realDeltaTime);
+}
+
+GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> object, bool toTemplateStore) {
+    GameObject* g = object.get();
+    g->inTemplateStore = toTemplateStore;
+    (toTemplateStore ? templateObjects : objects).push_back(std::move(object));
+    return g;
+}
+
+void Engine::RegisterComponent(Component* c) { liveComponents.push_back(c); }
+
+void Engine::RunAwakeAndEnable(GameObject* g) {
+    for (size_t i = 0; i < g->comps.size(); ++i) {
+        if (!g->activeInTree) return;
+        Component* c = g->comps[i].get();
+        if (c->destroyRequested) continue;
+        if (!c->awoken) {
+            c->awoken = true;
+            c->Awake();
+            if (!g->activeInTree) return;
+        }
+        if (c->enabledFlag && !c->enableCalled) {
+            c->enableCalled = true;
+            c->OnEnable();
+            if (!c->started) pendingStart.push_back(c);
+        }
+    }
+}
+
+void Engine::RunDisable(GameObject* g) {
+    for (size_t i = 0; i < g->comps.size(); ++i) {
+        Component* c = g->comps[i].get();
+        if (!c->enableCalled) continue;
+        c->enableCalled = false;
+        c->OnDisable();
+        coroutines.StopAll(c);
+    }
+}
+
+void Engine::StartPending() {
+    // Start may create components that start in the same pass.
+    for (size_t i = 0; i < pendingStart.size(); ++i) {
+        Component* c = pendingStart[i];
+        if (!c || c->started || c->destroyRequested || !c->enableCalled) continue;
+        c->started = true;
+        c->Start();
+    }
+    pendingStart.clear();
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator += Time::deltaTime;
+    int steps = 0;
+    while (fixedAccumulator >= Time::fixedDeltaTime * 0.999f && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator -= Time::fixedDeltaTime;
+        if (fixedAccumulator < 0) fixedAccumulator = 0;
+        ++steps;
+        Time::deltaTime = Time::fixedDeltaTime;
+        size_t count = liveComponents.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = liveComponents[i];
+            if (c && c->started && c->enableCalled && !c->destroyRequested) c->FixedUpdate();
+        }
+        for (EngineSystem* s : systems) s->FixedStep(Time::fixedDeltaTime);
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator = 0;
+}
+
+void Engine::RunUpdate() {
+    size_t count = liveComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = liveComponents[i];
+        if (c && c->started && c->enableCalled && !c->destroyRequested) c->Update();
+    }
+}
+
+void Engine::RunLateUpdate() {
+    size_t count = liveComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = liveComponents[i];
+        if (c && c->started && c->enableCalled && !c->destroyRequested) c->LateUpdate();
+    }
+}
+
+void Engine::TickDelayedDestroys() {
+    if (delayedDestroys.empty()) return;
+    std::vector<DelayedDestroy> due;
+    for (auto it = delayedDestroys.begin(); it != delayedDestroys.end();) {
+        it->remaining -= Time::deltaTime;
+        if (!it->target) {
+            it = delayedDestroys.erase(it);
+        } else if (it->remaining <= 0) {
+            due.push_back(*it);
+            it = delayedDestroys.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& d : due) Destroy(d.target.get());
+}
+
+void Engine::RequestDestroy(GameObject* object) {
+    if (object->destroyRequested) return;
+    object->destroyRequested = true;
+    destroyQueue.emplace_back(object);
+}
+
+void Engine::RequestDestroy(Component* component) {
+    if (component->destroyRequested) return;
+    if (dynamic_cast<Transform*>(component)) {
+        Debug::LogError("A Transform cannot be destroyed on its own; destroy its GameObject");
+        return;
+    }
+    component->destroyRequested = true;
+    componentDestroyQueue.emplace_back(component);
+}
+
+void Engine::FlushDestroyed() {
+    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        auto comps = std::move(componentDestroyQueue);
+        componentDestroyQueue.clear();
+        for (auto& ref : comps) {
+            Component* c = ref.get();
+            if (!c) continue;
+            GameObject* g = c->owner;
+            if (c->enableCalled) {
+                c->enableCalled = false;
+                c->OnDisable();
+            }
+            coroutines.StopAll(c);
+            if (c->awoken && !g->inTemplateStore) c->OnDestroy();
+            coroutines.StopAll(c);
+            std::replace(liveComponents.begin(), liveComponents.end(), c, static_cast<Component*>(nullptr));
+            std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
+            componentsDirty = true;
+            auto& v = g->comps;
+            v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
+        }
+        auto gos = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& ref : gos)
+            if (GameObject* g = ref.get()) DestroyNow(g);
+    }
+}
+
+void Engine::DestroyNow(GameObject* root) {
+    std::vector<GameObject*> tree;
+    root->CollectTree(tree, true);
+    for (GameObject* g : tree) g->destroyRequested = true;
+    for (GameObject* g : tree) {
+        if (g->activeInTree && !g->inTemplateStore) {
+            g->activeInTree = false;
+            RunDisable(g);
+        }
+    }
+    for (GameObject* g : tree) {
+        for (size_t i = 0; i < g->comps.size(); ++i) {
+            Component* c = g->comps[i].get();
+            c->destroyRequested = true;
+            coroutines.StopAll(c);
+            if (c->awoken && !g->inTemplateStore && i > 0) c->OnDestroy();
+            coroutines.StopAll(c);
+        }
+    }
+    root->transform()->DetachFromParent();
+    for (GameObject* g : tree)
+        for (auto& c : g->comps) {
+            std::replace(liveComponents.begin(), liveComponents.end(), c.get(), static_cast<Component*>(nullptr));
+            std::replace(pendingStart.begin(), pendingStart.end(), c.get(), static_cast<Component*>(nullptr));
+        }
+    componentsDirty = true;
+    auto& store = root->inTemplateStore ? templateObjects : objects;
+    std::erase_if(store, [&](const std::unique_ptr<GameObject>& p) {
+        return std::find(tree.begin(), tree.end(), p.get()) != tree.end();
+    });
+}
+
+void Engine::DestroyAllObjects(bool includeSurvivors) {
+    std::vector<GameObject*> roots;
+    for (auto& g : objects)
+        if (!g->transform()->parent() && (includeSurvivors || g->scene != "DontDestroyOnLoad")) roots.push_back(g.get());
+    for (GameObject* g : roots) RequestDestroy(g);
+    FlushDestroyed();
+    CompactComponents();
+}
+
+void Engine::CompactComponents() {
+    if (!componentsDirty) return;
+    componentsDirty = false;
+    std::erase(liveComponents, nullptr);
+}
+
+void Destroy(Object* object, float delay) {
+    if (!object || !Engine::HasCurrent()) return;
+    Engine& engine = Engine::Current();
+    if (delay > 0.f) {
+        engine.delayedDestroys.push_back({Ref<Object>(object), delay});
+        return;
+    }
+    if (auto* g = dynamic_cast<GameObject*>(object)) {
+        engine.RequestDestroy(g);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        engine.RequestDestroy(c);
+    }
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The engine: owns every scene object, the template store and the facilities, and runs frames.
+//
+// One frame, in order:
+//   1. systems' BeginFrame (input)
+//   2. Start of components that have not started yet
+//   3. fixed steps of 1/60 s of scaled time: components' FixedUpdate, then systems' FixedStep
+//      (physics and its contact callbacks); none at time scale 0
+//   4. Start of components created meanwhile, then Update
+//   5. coroutines and delayed calls
+//   6. systems' UpdateTweens
+//   7. LateUpdate
+//   8. systems' Draw
+//   9. delayed destruction timers, end-of-frame destruction, pending scene switch, systems' EndOfFrame
+//
+// Create one Engine per run or test; it becomes Engine::Current() until destroyed.
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/coroutine_scheduler.hpp"
+#include "engine/core/engine_system.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/scene_manager.hpp"
+
+class GameObject;
+class Component;
+class Object;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent() { return current != nullptr; }
+
+    // Runs one frame of `realDeltaTime` seconds of real time.
+    void Step(float realDeltaTime = 1.f / 60.f);
+    void RunFrames(int frames, float realDeltaTime = 1.f / 60.f);
+
+    template <class T>
+    T& System();
+    template <class T>
+    T* FindSystem() const;
+
+    SceneManager& Scenes() { return scenes; }
+    CoroutineScheduler& Coroutines() { return coroutines; }
+
+    void RequestQuit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+
+    // Scene objects in creation order (including inactive ones and survivors).
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+    // Every component of a scene object, in creation order (nullptr where one was destroyed).
+    const std::vector<Component*>& LiveComponents() const { return liveComponents; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    friend class Templates;
+    friend class LifecycleBatch;
+    friend void Destroy(Object*, float);
+    friend GameObject* CloneTree(const GameObject&, Transform*, bool);
+
+    GameObject* AdoptObject(std::unique_ptr<GameObject> object, bool toTemplateStore);
+    void RegisterComponent(Component* c);
+    void RunAwakeAndEnable(GameObject* object);
+    void RunDisable(GameObject* object);
+    void StartPending();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunFixedSteps();
+    void TickDelayedDestroys();
+    void RequestDestroy(GameObject* object);
+    void RequestDestroy(Component* component);
+    // Destroys everything requested so far (including what OnDestroy requests meanwhile).
+    void FlushDestroyed();
+    void DestroyNow(GameObject* object);
+    void DestroyAllObjects(bool includeSurvivors);
+    void CompactComponents();
+
+    static inline Engine* current = nullptr;
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<std::unique_ptr<GameObject>> templateObjects;
+    std::vector<Component*> liveComponents;
+    std::vector<Component*> pendingStart;
+    std::vector<Ref<GameObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    struct DelayedDestroy {
+        Ref<Object> target;
+        float remaining;
+    };
+    std::vector<DelayedDestroy> delayedDestroys;
+    bool componentsDirty = false;
+    bool quitRequested = false;
+    float fixedAccumulator = 0.f;
+
+    std::map<std::type_index, std::unique_ptr<EngineSystem>> systemsByType;
+    std::vector<EngineSystem*> systems;
+    SceneManager scenes;
+    CoroutineScheduler coroutines;
+};
+
+template <class T>
+T& Engine::System() {
+    auto it = systemsByType.find(typeid(T));
+    if (it != systemsByType.end()) return static_cast<T&>(*it->second);
+    auto sys = std::make_unique<T>();
+    T& ref = *sys;
+    systems.push_back(sys.get());
+    systemsByType.emplace(typeid(T), std::move(sys));
+    return ref;
+}
+
+template <class T>
+T* Engine::FindSystem() const {
+    auto it = systemsByType.find(typeid(T));
+    return it == systemsByType.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+// The first component of type T on an active object in the loaded scenes, or nullptr.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (Component* c : Engine::Current().LiveComponents())
+        if (c && !c->gameObject()->isDestroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
+            if (T* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (Component* c : Engine::Current().LiveComponents())
+        if (c && !c->gameObject()->isDestroyRequested() && (includeInactive || c->gameObject()->activeInHierarchy()))
+            if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}

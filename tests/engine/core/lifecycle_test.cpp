@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/core.hpp"
+
+namespace {
+std::vector<std::string> calls;
+
+class Spy : public Component {
+public:
+    std::string label = "spy";
+    void Awake() override { calls.push_back(label + ".Awake"); }
+    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
+    void Start() override { calls.push_back(label + ".Start"); }
+    void Update() override { calls.push_back(label + ".Update"); }
+    void LateUpdate() override { calls.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    Engine engine;
+};
+
+TEST_F(LifecycleTest, RunsAwakeEnableThenStartBeforeTheFirstUpdate) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Spy>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake", "spy.OnEnable"}));
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake", "spy.OnEnable", "spy.Start", "spy.Update", "spy.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InsideABatchEveryFieldIsSetBeforeAwake) {
+    {
+        LifecycleBatch batch;
+        auto* spy = GameObject::Create("a")->AddComponent<Spy>();
+        spy->label = "configured";
+        EXPECT_TRUE(calls.empty());
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"configured.Awake", "configured.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivationOnly) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Spy>();
+    engine.Step();
+    EXPECT_TRUE(calls.empty());
+    go->SetActive(true);
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake", "spy.OnEnable", "spy.OnDisable", "spy.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheChildrenAndStopsUpdates) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent->transform());
+    child->AddComponent<Spy>()->label = "child";
+    engine.Step();
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    auto* go = GameObject::Create("a");
+    auto* spy = go->AddComponent<Spy>();
+    Ref<Spy> ref = spy;
+    engine.Step();
+    calls.clear();
+    Destroy(go);
+    EXPECT_TRUE(ref);
+    engine.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(calls, (std::vector<std::string>{"spy.Update", "spy.LateUpdate", "spy.OnDisable", "spy.OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsGameTime) {
+    auto* go = GameObject::Create("a");
+    Ref<GameObject> ref = go;
+    Destroy(go, 0.5f);
+    engine.RunFrames(20);
+    EXPECT_TRUE(ref);
+    Time::timeScale = 0;
+    engine.RunFrames(60);
+    EXPECT_TRUE(ref);
+    Time::timeScale = 1;
+    engine.RunFrames(15);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
+    auto* parent = GameObject::Create("p");
+    Ref<GameObject> child = GameObject::Create("c", parent->transform());
+    Destroy(parent);
+    engine.Step();
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(engine.Objects().empty());
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButDoesNotStartOrUpdate) {
+    auto* go = GameObject::Create("a");
+    {
+        LifecycleBatch batch;
+        go->AddComponent<Spy>()->SetEnabled(false);
+    }
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake"}));
+    go->GetComponent<Spy>()->SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake", "spy.OnEnable", "spy.Start", "spy.Update", "spy.LateUpdate"}));
+}
+
+class SelfDestroyer : public Component {
+public:
+    void Update() override { Destroy(gameObject()); }
+    void OnDestroy() override { GameObject::Create("spawned-by-destroy"); }
+};
+
+TEST_F(LifecycleTest, ObjectsCreatedDuringDestructionSurviveTheFlush) {
+    GameObject::Create("a")->AddComponent<SelfDestroyer>();
+    engine.Step();
+    ASSERT_EQ(engine.Objects().size(), 1u);
+    EXPECT_EQ(engine.Objects()[0]->name, "spawned-by-destroy");
+}
+}  // namespace
