@@ -1,0 +1,82 @@
+#include "app/command_line.hpp"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    std::map<std::string, bool*> flags = {
+        {"--help", &cl.help}, {"-h", &cl.help}, {"--headless", &cl.headless},
+        {"--autoplay", &cl.autoplay}, {"--mute", &cl.mute}};
+    std::map<std::string, std::string*> texts = {
+        {"--data-dir", &cl.dataDir}, {"--levels", &cl.levelsFile}, {"--log", &cl.logFile},
+        {"--screenshot", &cl.screenshot}};
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "levels" && !cl.levelsCommand) {
+            cl.levelsCommand = std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end());
+            break;
+        }
+        if (auto f = flags.find(a); f != flags.end()) {
+            *f->second = true;
+            continue;
+        }
+        bool takesValue = texts.count(a) || a == "--frames" || a == "--level" || a == "--seed";
+        if (!takesValue) {
+            cl.error = "unknown option '" + a + "' (see --help)";
+            return cl;
+        }
+        if (i + 1 >= args.size()) {
+            cl.error = "option " + a + " needs a value";
+            return cl;
+        }
+        const std::string& v = args[++i];
+        if (auto t = texts.find(a); t != texts.end()) {
+            *t->second = v;
+        } else if (a == "--frames" || a == "--level") {
+            int n = 0;
+            if (!ParseNumber(v, n) || n < (a == "--frames" ? 0 : 1)) {
+                cl.error = "option " + a + " needs a whole number" + (a == "--level" ? " from 1" : "") + ", not '" + v + "'";
+                return cl;
+            }
+            (a == "--frames" ? cl.frames : cl.level) = n;
+        } else {
+            unsigned s = 0;
+            if (!ParseNumber(v, s)) {
+                cl.error = "option --seed needs a whole number, not '" + v + "'";
+                return cl;
+            }
+            cl.seed = s;
+        }
+    }
+    return cl;
+}
+
+std::string CommandLineHelp() {
+    return "Usage: tank-battle [options]\n"
+           "       tank-battle levels list|check|add ...\n"
+           "\n"
+           "Options:\n"
+           "  --level N          play level N\n"
+           "  --headless         run without a window, one fixed 1/60 s frame at a time\n"
+           "  --frames N         stop after N frames\n"
+           "  --autoplay         let the bot drive the player's tank\n"
+           "  --seed N           seed the random generator (same seed, same run)\n"
+           "  --mute             start with sound off (the stored sound setting is kept)\n"
+           "  --screenshot FILE  save the last frame as a PNG when the run ends\n"
+           "  --data-dir DIR     where settings, logs and service files go\n"
+           "                     (default $XDG_DATA_HOME/tank-battle/)\n"
+           "  --levels FILE      play with another level file\n"
+           "  --log FILE         write the debug log to FILE\n"
+           "  --help             show this help\n";
+}

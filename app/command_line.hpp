@@ -1,0 +1,27 @@
+#pragma once
+// The game's command line: options shared by every run, and the "levels" tool's words.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool mute = false;
+    std::optional<int> frames;
+    std::optional<int> level;
+    std::optional<unsigned> seed;
+    std::string dataDir;
+    std::string levelsFile;
+    std::string logFile;
+    std::string screenshot;
+    // Words after "levels", when the level tool was asked for.
+    std::optional<std::vector<std::string>> levelsCommand;
+    // Set when the command line could not be read; says why.
+    std::string error;
+};
+
+// Reads argv (without the program name).
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineHelp();

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.hpp"
+
+namespace {
+TEST(CommandLineTest, ReadsEveryOption) {
+    auto cl = ParseCommandLine({"--headless", "--frames", "120", "--level", "3", "--seed", "42", "--data-dir", "/tmp/d",
+                                "--levels", "l.txt", "--log", "x.log", "--screenshot", "s.png", "--mute", "--autoplay"});
+    EXPECT_TRUE(cl.error.empty()) << cl.error;
+    EXPECT_TRUE(cl.headless);
+    EXPECT_TRUE(cl.mute);
+    EXPECT_TRUE(cl.autoplay);
+    EXPECT_EQ(cl.frames, 120);
+    EXPECT_EQ(cl.level, 3);
+    EXPECT_EQ(cl.seed, 42u);
+    EXPECT_EQ(cl.dataDir, "/tmp/d");
+    EXPECT_EQ(cl.levelsFile, "l.txt");
+    EXPECT_EQ(cl.logFile, "x.log");
+    EXPECT_EQ(cl.screenshot, "s.png");
+}
+
+TEST(CommandLineTest, HandsTheRestToTheLevelTool) {
+    auto cl = ParseCommandLine({"--log", "x.log", "levels", "check", "--json", "f.txt"});
+    ASSERT_TRUE(cl.levelsCommand);
+    EXPECT_EQ(*cl.levelsCommand, (std::vector<std::string>{"check", "--json", "f.txt"}));
+}
+
+TEST(CommandLineTest, RejectsBadInputWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    for (const Case& c : std::vector<Case>{{{"--frames"}, "needs a value"},
+                                           {{"--frames", "ten"}, "whole number"},
+                                           {{"--level", "0"}, "from 1"},
+                                           {{"--level", "-2"}, "from 1"},
+                                           {{"--seed", "x"}, "whole number"},
+                                           {{"--fly"}, "unknown option"}}) {
+        auto cl = ParseCommandLine(c.args);
+        EXPECT_NE(cl.error.find(c.says), std::string::npos) << c.args[0] << ": " << cl.error;
+    }
+}
+}  // namespace
