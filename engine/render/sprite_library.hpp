@@ -12,6 +12,10 @@
 class SpriteLibrary {
 public:
     struct Recipe {
+        Recipe() = default;
+        Recipe(std::function<PixelImage()> paintFn, Vector2 pivot_ = {0.5f, 0.5f}, float pixelsPerUnit_ = 100,
+               SpriteBorder border_ = {})
+            : paint(std::move(paintFn)), pivot(pivot_), pixelsPerUnit(pixelsPerUnit_), border(border_) {}
         std::function<PixelImage()> paint;
         Vector2 pivot{0.5f, 0.5f};
         float pixelsPerUnit = 100;
