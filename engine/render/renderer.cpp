@@ -307,7 +307,7 @@ Texture& Renderer::LineTexture() {
 
 void Renderer::DrawLine(Vector2 a, Vector2 b, float width, Color color) { DrawLine(a, b, width, width, color, color); }
 
-void Renderer::DrawLine(Vector2 a, Vector2 b, float wa, float wb, Color ca, Color cb) {
+void Renderer::DrawLine(Vector2 a, Vector2 b, float wa, float wb, Color ca, Color cb, const Sprite* sprite) {
     if (clippedAway || (wa <= 0 && wb <= 0) || (ca.a <= 0 && cb.a <= 0)) return;
     Vector2 dir = (b - a).normalized();
     if (dir == Vector2::zero()) return;
@@ -316,10 +316,15 @@ void Renderer::DrawLine(Vector2 a, Vector2 b, float wa, float wb, Color ca, Colo
     Vector2 na = n * (std::max(wa, 1.f) * 0.5f), nb = n * (std::max(wb, 1.f) * 0.5f);
     float fa = std::min(wa, 1.f), fb = std::min(wb, 1.f);
     Color cA{ca.r, ca.g, ca.b, ca.a * fa}, cB{cb.r, cb.g, cb.b, cb.a * fb};
-    SDL_Texture* tex = LineTexture().HandleFor(*this);
-    std::vector<SDL_Vertex> v{Vertex(a + na, cA, {0.5f, 0}), Vertex(b + nb, cB, {0.5f, 0}),
-                              Vertex(b - nb, cB, {0.5f, 1}), Vertex(a + na, cA, {0.5f, 0}),
-                              Vertex(b - nb, cB, {0.5f, 1}), Vertex(a - na, cA, {0.5f, 1})};
+    Texture* texture = sprite && sprite->texture ? sprite->texture.get() : &LineTexture();
+    Rect src = sprite && sprite->texture ? sprite->rect : Rect(0, 0, float(texture->width()), float(texture->height()));
+    float tw = float(texture->width()), th = float(texture->height());
+    float u0 = src.x / tw, u1 = src.xMax() / tw, v0 = src.y / th, v1 = src.yMax() / th;
+    SDL_Texture* tex = texture->HandleFor(*this);
+    if (!tex) return;
+    std::vector<SDL_Vertex> v{Vertex(a - na, cA, {u0, v0}), Vertex(b - nb, cB, {u1, v0}),
+                              Vertex(b + nb, cB, {u1, v1}), Vertex(a - na, cA, {u0, v0}),
+                              Vertex(b + nb, cB, {u1, v1}), Vertex(a + na, cA, {u0, v1})};
     DrawGeometry(tex, v);
 }
 

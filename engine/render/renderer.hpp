@@ -72,7 +72,9 @@ public:
     void FillPolygon(const std::vector<Vector2>& points, Color color);
     // A line with soft (anti-aliased) edges and butt ends.
     void DrawLine(Vector2 a, Vector2 b, float width, Color color);
-    void DrawLine(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB);
+    // With a sprite, its picture runs along the line (left to right) and across it (top to bottom).
+    void DrawLine(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB,
+                  const Sprite* sprite = nullptr);
 
     // Size of the laid-out text; `wrapWidth` > 0 breaks lines there when style.wrap is set.
     Vector2 MeasureText(const std::string& text, const TextStyle& style, float wrapWidth = 0);
