@@ -311,11 +311,11 @@ void Renderer::DrawLine(Vector2 a, Vector2 b, float wa, float wb, Color ca, Colo
     if (clippedAway || (wa <= 0 && wb <= 0) || (ca.a <= 0 && cb.a <= 0)) return;
     Vector2 dir = (b - a).normalized();
     if (dir == Vector2::zero()) return;
-    // Thin lines get a minimum body so that they never vanish between pixels.
+    // Lines thinner than a pixel are drawn one pixel wide and fainter, so they never vanish between pixels.
     Vector2 n{-dir.y, dir.x};
     Vector2 na = n * (std::max(wa, 1.f) * 0.5f), nb = n * (std::max(wb, 1.f) * 0.5f);
-    float fa = std::min(wa, 1.f), fb = std::min(wb, 1.f);
-    Color cA{ca.r, ca.g, ca.b, ca.a * fa}, cB{cb.r, cb.g, cb.b, cb.a * fb};
+    float faint = std::min(std::max(wa, wb), 1.f);
+    Color cA{ca.r, ca.g, ca.b, ca.a * faint}, cB{cb.r, cb.g, cb.b, cb.a * faint};
     Texture* texture = sprite && sprite->texture ? sprite->texture.get() : &LineTexture();
     Rect src = sprite && sprite->texture ? sprite->rect : Rect(0, 0, float(texture->width()), float(texture->height()));
     float tw = float(texture->width()), th = float(texture->height());
