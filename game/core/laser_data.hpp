@@ -1,0 +1,21 @@
+#pragma once
+// The beam geometry of one laser emitter: the emitter's placement (its position identifies the
+// placed object it belongs to) and the placements of its two beam ends.
+#include <optional>
+#include <tuple>
+
+#include "game/core/json_field.hpp"
+#include "game/core/my_transform.hpp"
+
+struct LaserData {
+    std::optional<MyTransform> BasePosition;
+    std::optional<MyTransform> Top;
+    std::optional<MyTransform> Bot;
+    bool IsStartImediately = false;
+
+    static constexpr auto JsonFields() {
+        return std::tuple{JsonMember("BasePosition", &LaserData::BasePosition), JsonMember("Top", &LaserData::Top),
+                          JsonMember("Bot", &LaserData::Bot),
+                          JsonMember("IsStartImediately", &LaserData::IsStartImediately)};
+    }
+};
