@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/debug.hpp"
+#include "engine/core/player_prefs.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/prefs-test-XXXXXX";
+        folder = mkdtemp(pattern);
+        file = folder / "settings.json";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    // Loads another folder and back, so values come from the file and not from memory.
+    void Reload() {
+        PlayerPrefs::Load(folder / "elsewhere");
+        PlayerPrefs::Load(folder);
+    }
+    fs::path folder;
+    fs::path file;
+};
+
+TEST_F(PlayerPrefsTest, EachTypeSurvivesASaveAndKeepsItsType) {
+    PlayerPrefs::Load(folder);
+    PlayerPrefs::SetInt("CurrentLevel", 7);
+    PlayerPrefs::SetFloat("BaseTimeScale", 10.0f / 7.0f);
+    PlayerPrefs::SetFloat("Tiny", 0.1f);
+    PlayerPrefs::SetString("Level 1 Star", R"({"Level":1,"Star1":true})");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("BaseTimeScale"), 10.0f / 7.0f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Tiny"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetString("Level 1 Star"), R"({"Level":1,"Star1":true})");
+    // A key read as another type than it was stored with gives the default.
+    EXPECT_EQ(PlayerPrefs::GetInt("BaseTimeScale", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("CurrentLevel", "none"), "none");
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysGiveDefaultsAndDeletionsArePersisted) {
+    PlayerPrefs::Load(folder);
+    EXPECT_EQ(PlayerPrefs::GetInt("tut"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("tut", 3), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("BaseTimeScale", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("x", "d"), "d");
+    EXPECT_FALSE(PlayerPrefs::HasKey("tut"));
+    PlayerPrefs::SetInt("tut", 1);
+    PlayerPrefs::SetInt("Sound", 1);
+    PlayerPrefs::SetString("RateUs", "");
+    EXPECT_TRUE(PlayerPrefs::HasKey("tut"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("RateUs"));
+    PlayerPrefs::DeleteKey("tut");
+    PlayerPrefs::Save();
+    Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("tut"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Sound"), 1);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Shutdown();
+    Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Sound"));
+}
+
+TEST_F(PlayerPrefsTest, ShutdownWritesPendingChanges) {
+    PlayerPrefs::Load(folder);
+    PlayerPrefs::SetInt("OpenGameCount", 4);
+    EXPECT_FALSE(fs::exists(file));
+    PlayerPrefs::Shutdown();
+    ASSERT_TRUE(fs::exists(file));
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("OpenGameCount"), 4);
+}
+
+TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithOneWarningAndPlayGoesOn) {
+    const char* cases[] = {
+        "{\"int\": {\"CurrentLevel\": 3",           // cut short
+        "[1, 2, 3]",                                // not an object
+        "{\"int\": {\"CurrentLevel\": \"three\"}}",  // wrong type
+        "{\"int\": {\"CurrentLevel\": 99999999999}}",
+        "\xff\xfe garbage",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteAll(file, text);
+        LogCapture log;
+        PlayerPrefs::Load(folder);
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 1), 1);
+        ASSERT_EQ(log.CountLevel(LogLevel::Warning), 1);
+        EXPECT_NE(log.Entries()[0].text.find((folder / "settings.json.corrupt").string()), std::string::npos);
+        EXPECT_EQ(ReadAll(folder / "settings.json.corrupt"), text);
+        EXPECT_FALSE(fs::exists(file));
+        PlayerPrefs::SetInt("CurrentLevel", 2);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 2);
+    }
+}
+
+TEST_F(PlayerPrefsTest, ASecondCorruptFileDoesNotReplaceTheFirstOneSetAside) {
+    WriteAll(folder / "settings.json.corrupt", "first");
+    WriteAll(file, "second");
+    PlayerPrefs::Load(folder);
+    EXPECT_EQ(ReadAll(folder / "settings.json.corrupt"), "first");
+    EXPECT_EQ(ReadAll(folder / "settings.json.corrupt.1"), "second");
+}
+
+TEST_F(PlayerPrefsTest, AStaleTemporaryFileFromACrashLeavesTheOldSettingsInForce) {
+    PlayerPrefs::Load(folder);
+    PlayerPrefs::SetInt("CurrentLevel", 5);
+    PlayerPrefs::Save();
+    // A crash after writing half of the next version and before the rename.
+    WriteAll(folder / "settings.json.tmp", "{\"int\": {\"CurrentLev");
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 5);
+    PlayerPrefs::SetInt("CurrentLevel", 6);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 6);
+}
+
+TEST_F(PlayerPrefsTest, AWriteThatFailsBeforeTheRenameKeepsTheOldFileAndTheChangesPending) {
+    PlayerPrefs::Load(folder);
+    PlayerPrefs::SetInt("CurrentLevel", 5);
+    PlayerPrefs::Save();
+    const std::string before = ReadAll(file);
+
+    // In a child process whose file-size limit makes the disk "fill up" while writing.
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        LogCapture log;
+        PlayerPrefs::SetString("Level 1 Star", std::string(4096, 'x'));
+        bool saved = PlayerPrefs::Save();
+        bool reported = log.CountLevel(LogLevel::Error) == 1;
+        bool stillPending = PlayerPrefs::GetString("Level 1 Star").size() == 4096;
+        _exit(!saved && reported && stillPending ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 5);
+}
+
+}  // namespace
