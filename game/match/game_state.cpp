@@ -1,0 +1,11 @@
+#include "game/match/game_state.hpp"
+
+const char* GameStateName(GameState state) {
+    switch (state) {
+        case GameState::Lose: return "Lose";
+        case GameState::Win: return "Win";
+        case GameState::Start: return "Start";
+        case GameState::PreStart: return "PreStart";
+    }
+    return "Unknown";
+}
