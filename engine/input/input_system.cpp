@@ -120,11 +120,9 @@ void InputSystem::ApplyKey(KeyCode key, bool down) {
 void InputSystem::PointerDown(int id, Vector2 position) {
     if (pointers.count(id)) PointerUp(id, position, true);
     Pointer p{position, position, false};
-    if (fire.TryPress(id, position)) {
-        p.takenByControls = true;
-    } else if (!(pointerBlocker && pointerBlocker(position))) {
-        p.takenByControls = stick.TryBeginDrag(id, position, screenSize);
-    }
+    // A UI control over the fire button or the stick's zone (a menu, the tap-to-start overlay) wins.
+    if (!(pointerBlocker && pointerBlocker(position)))
+        p.takenByControls = fire.TryPress(id, position) || stick.TryBeginDrag(id, position, screenSize);
     pointers[id] = p;
     if (id == PointerEvent::MousePointerId) mousePosition = position;
     OnPointer.Invoke(PointerEvent{PointerPhase::Down, id, position, position, {}, false, p.takenByControls});

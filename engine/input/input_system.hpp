@@ -54,8 +54,8 @@ public:
     ListenerList<> OnBack;
     ListenerList<const std::string&> OnTextInput;
 
-    // When it returns true for the point where a pointer goes down, the UI owns that pointer and the
-    // movement stick does not take it (the fire button's rectangle is checked before it).
+    // When it returns true for the point where a pointer goes down, the UI owns that pointer: neither
+    // the fire button nor the movement stick takes it.
     void SetPointerBlocker(std::function<bool(Vector2)> blocker) { pointerBlocker = std::move(blocker); }
 
     // Polling SDL in BeginFrame is on by default; an app that polls itself turns it off and passes

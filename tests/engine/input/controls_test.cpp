@@ -205,8 +205,9 @@ TEST_F(ControlsTest, KeyEdgesLastOneFrameAndEscapeRaisesBack) {
 }
 
 TEST_F(ControlsTest, UiBlockerKeepsThePointerFromTheStickAndPointerEventsCarryPositions) {
-    // A pause button in the top-left corner belongs to the UI.
-    input.SetPointerBlocker([](Vector2 p) { return p.x < 80 && p.y < 80; });
+    // A pause button in the top-left corner belongs to the UI, and so does a menu button lying over
+    // the right half of the fire button.
+    input.SetPointerBlocker([](Vector2 p) { return (p.x < 80 && p.y < 80) || p.x >= 900; });
     std::vector<PointerEvent> events;
     input.OnPointer.AddListener([&](const PointerEvent& e) { events.push_back(e); });
     input.InjectPointerDown({40, 40});
@@ -224,6 +225,13 @@ TEST_F(ControlsTest, UiBlockerKeepsThePointerFromTheStickAndPointerEventsCarryPo
     EXPECT_EQ(events[2].phase, PointerPhase::Up);
     EXPECT_FALSE(events[2].cancelled);
     EXPECT_EQ(events[3].phase, PointerPhase::Move);  // the mouse hovering
+
+    input.InjectPointerDown({920, 500}, 2);
+    Frame_();
+    EXPECT_FALSE(input.Fire().IsFingerDown());
+    input.InjectPointerDown({860, 500}, 3);
+    Frame_();
+    EXPECT_TRUE(input.Fire().IsFingerDown());
 
     events.clear();
     input.InjectPointerDown({200, 200});
