@@ -1,0 +1,57 @@
+#pragma once
+// Turns what the recorder saw during a step into component callbacks, after the step. It keeps
+// the pairs whose enter was delivered, so every exit matches an enter: exits come from Box2D,
+// from a collider leaving physics (disabled, deactivated, destroyed) or from a rebuilt shape that
+// no longer touches. Callbacks go to the enabled components of each collider's object (and of its
+// rigidbody's object when that is another one); they may destroy, deactivate or move anything.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ref.hpp"
+#include "engine/physics/contact_recorder.hpp"
+
+class Collider2D;
+class Component;
+
+class ContactDispatcher {
+public:
+    // Delivers the events of physics step number `step`, then one stay per touching trigger pair.
+    void Deliver(const std::vector<ContactEvent>& events, uint64_t step);
+    // Delivers exits for every pair the collider is in; call once its fixture is gone.
+    void RemoveCollider(const Collider2D* collider);
+    // Drops the collider's pairs without any callback (the collider is being destroyed).
+    void Forget(const Collider2D* collider);
+    // The collider's shape was rebuilt after step `step`: its pairs stay unless the next step
+    // does not find them touching again.
+    void Unconfirm(const Collider2D* collider, uint64_t step);
+    // Number of pairs whose enter has been delivered and whose exit has not.
+    size_t PairCount() const { return pairs.size(); }
+
+private:
+    struct Pair {
+        Ref<Collider2D> a, b;
+        int idA = 0, idB = 0;
+        bool trigger = false;
+        bool unconfirmed = false;
+        uint64_t rebuiltAfter = 0;
+        // Which sides have been told of the enter: an exit reaches only those, so a pair that
+        // ends inside the first side's enter callback never shows the second side an exit alone.
+        bool toldA = false, toldB = false;
+    };
+    struct Pending {
+        bool begin;
+        bool trigger;
+        Ref<Collider2D> a, b;
+        uint32_t serialA, serialB;
+        const ContactEvent* source;
+    };
+
+    Pair* Find(int idA, int idB);
+    void Erase(int idA, int idB);
+    void SendEnter(int idA, int idB, const ContactEvent* source);
+    void SendExit(const Pair& pair);
+    void SendStay(const Pair& pair);
+    static std::vector<Ref<Component>> Receivers(const Collider2D* collider);
+
+    std::vector<Pair> pairs;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The first collider a ray met. Reads false when nothing was hit.
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+
+struct RaycastHit2D {
+    Vector2 point;
+    Vector2 normal;
+    // World units from the ray's origin, and the same as a share of the requested distance.
+    float distance = 0;
+    float fraction = 0;
+    Ref<Collider2D> collider;
+    Ref<Rigidbody2D> rigidbody;
+    Ref<Transform> transform;
+
+    explicit operator bool() const { return static_cast<bool>(collider); }
+};
