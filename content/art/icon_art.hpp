@@ -1,0 +1,8 @@
+#pragma once
+// White interface icons on a clear 96-pixel square, to sit on buttons: "icon_pause",
+// "icon_sound_on", "icon_sound_off", "icon_speed_x1", "icon_speed_x2", "icon_lock", "icon_home",
+// "icon_replay", "icon_next", "icon_play".
+class IconArt {
+public:
+    static void Register();
+};
