@@ -18,8 +18,9 @@ std::shared_ptr<Tweener<float>> Rotate(Transform* t, Vector3 end, float duration
             range->change = {Mathf::WrapAngle(range->change.x), Mathf::WrapAngle(range->change.y),
                              Mathf::WrapAngle(range->change.z)};
     };
-    auto apply = [t, range, local](float p) {
-        Vector3 angles = range->start + range->change * p;
+    auto apply = [t, range, end, local](float p) {
+        // The end is shown as asked (10, not 370, after turning the short way from 350).
+        Vector3 angles = p == 1.f ? end : range->start + range->change * p;
         if (local) t->SetLocalEulerAngles(angles);
         else t->SetEulerAngles(angles);
     };
