@@ -18,7 +18,7 @@ public:
 
     // The first collider on a layer of `layerMask` along the ray. A collider that contains the
     // origin is skipped; triggers are hit unless queriesHitTriggers is off. Rays are cut at
-    // 100000 units; `fraction` is the share of the (cut) distance travelled. False when nothing is hit.
+    // 10000 units; `fraction` is the share of the (cut) distance travelled. False when nothing is hit.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity,
                                 uint32_t layerMask = DefaultRaycastLayers);
     // Every collider on a layer of `layerMask` overlapping the circle.

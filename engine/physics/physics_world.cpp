@@ -333,6 +333,8 @@ void PhysicsWorld::ChangeBodyType(Rigidbody2D* rb) {
     recorder.muted = true;
     rb->body->SetType(ToBox2D(rb->type));
     recorder.muted = false;
+    // As after a refilter: have Box2D pair the body again at the start of the next step.
+    rb->body->SetTransform(rb->body->GetPosition(), rb->body->GetAngle());
     for (b2Fixture* f = rb->body->GetFixtureList(); f; f = f->GetNext())
         dispatcher.Unconfirm(Collider2D::FromFixture(f), stepCount);
 }
@@ -379,15 +381,17 @@ std::optional<PhysicsWorld::RayHit> PhysicsWorld::RayCastFirst(Vector2 origin, V
     hit.distance = query.hitFraction * length;
     hit.point = {query.hitPoint.x, query.hitPoint.y};
     hit.normal = {query.hitNormal.x, query.hitNormal.y};
-    // Over a very long ray the fraction loses digits; cast again at the hit fixture from nearby.
-    if (length > 1000.f) {
+    // Over a long ray Box2D's float sums lose the shape's size; cast again from just before the hit.
+    if (length > 100.f) {
+        float from = std::max(0.f, hit.distance - 1.f);
+        float to = hit.distance + 1.f;
         b2RayCastInput in;
-        in.p1 = p1;
-        in.p2 = p1 + (hit.distance + 1.f) * b2Vec2(dir.x, dir.y);
+        in.p1 = p1 + from * b2Vec2(dir.x, dir.y);
+        in.p2 = p1 + to * b2Vec2(dir.x, dir.y);
         in.maxFraction = 1.f;
         b2RayCastOutput out;
         if (query.hit->RayCast(&out, in, 0)) {
-            hit.distance = out.fraction * (hit.distance + 1.f);
+            hit.distance = from + out.fraction * (to - from);
             b2Vec2 p = in.p1 + out.fraction * (in.p2 - in.p1);
             hit.point = {p.x, p.y};
             hit.normal = {out.normal.x, out.normal.y};

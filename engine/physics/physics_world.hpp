@@ -31,7 +31,7 @@ class Rigidbody2D;
 class PhysicsWorld : public EngineSystem {
 public:
     // Rays longer than this (or unbounded ones) are cut to it.
-    static constexpr float MaxRayDistance = 100000.f;
+    static constexpr float MaxRayDistance = 10000.f;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
