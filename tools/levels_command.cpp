@@ -1,0 +1,188 @@
+#include "tools/levels_command.hpp"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/text_resources.hpp"
+#include "game/core/game_system.hpp"
+#include "game/core/json_io.hpp"
+#include "game/core/json_read_error.hpp"
+#include "game/core/scene_data_conveter.hpp"
+#include "tools/level_checker.hpp"
+#include "tools/level_summary.hpp"
+
+namespace {
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+struct Options {
+    std::vector<std::string> positional;
+    std::string levelsFile;
+    bool json = false;
+    std::string error;
+};
+
+Options ParseOptions(const std::vector<std::string>& args, bool allowLevels, bool allowJson) {
+    Options o;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--levels" && allowLevels) {
+            if (i + 1 >= args.size()) o.error = "--levels needs a file";
+            else o.levelsFile = args[++i];
+        } else if (a == "--json" && allowJson) {
+            o.json = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            o.error = "unknown option '" + a + "'";
+        } else {
+            o.positional.push_back(a);
+        }
+        if (!o.error.empty()) break;
+    }
+    return o;
+}
+
+int Usage(std::ostream& err, const std::string& why) {
+    err << "tank-battle levels: " << why << "\n" << LevelsCommandHelp();
+    return kUsage;
+}
+
+std::filesystem::path LevelFileOr(const std::string& given) {
+    return given.empty() ? GameSystem::LevelFile() : std::filesystem::path(given);
+}
+
+std::string Where(const std::filesystem::path& file, const JsonReadError& e) {
+    return file.string() + ": " + e.what();
+}
+
+int List(const Options& o, std::ostream& out, std::ostream& err) {
+    if (!o.positional.empty()) return Usage(err, "list takes no file name (use --levels FILE)");
+    const std::filesystem::path file = LevelFileOr(o.levelsFile);
+    std::string error;
+    std::optional<std::string> text = TextResources::ReadFile(file, &error);
+    if (!text) {
+        err << "tank-battle levels list: " << error << "\n";
+        return kFailed;
+    }
+    std::optional<std::vector<SceneData>> levels;
+    try {
+        levels = GameSystem::SceneListConverter().getObjectfromText(*text);
+    } catch (const JsonReadError& e) {
+        err << "tank-battle levels list: " << Where(file, e) << " (see 'levels check')\n";
+        return kFailed;
+    }
+    std::vector<LevelSummary> summaries;
+    if (levels)
+        for (const SceneData& level : *levels) summaries.push_back(LevelSummary::Of(level));
+    if (o.json) {
+        out << JsonIO::WriteText(summaries) << "\n";
+    } else {
+        for (const LevelSummary& s : summaries) out << s.ToLine() << "\n";
+    }
+    return kDone;
+}
+
+int Check(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.positional.size() != 1) return Usage(err, "check needs exactly one FILE");
+    const std::filesystem::path file = o.positional[0];
+    std::string error;
+    std::optional<std::string> text = TextResources::ReadFile(file, &error);
+    if (!text) {
+        out << file.string() << ": " << error << "\n";
+        return kFailed;
+    }
+    std::vector<std::string> problems = LevelChecker::Check(*text);
+    for (const std::string& p : problems) out << file.string() << ": " << p << "\n";
+    if (!problems.empty()) return kFailed;
+    out << "ok\n";
+    return kDone;
+}
+
+int Add(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.positional.size() != 1) return Usage(err, "add needs exactly one RECORD.json");
+    const std::filesystem::path recordFile = o.positional[0];
+    const std::filesystem::path file = LevelFileOr(o.levelsFile);
+    std::string error;
+    std::optional<std::string> recordText = TextResources::ReadFile(recordFile, &error);
+    if (!recordText) {
+        err << "tank-battle levels add: " << error << "\n";
+        return kFailed;
+    }
+    std::optional<SceneData> record;
+    try {
+        record = SceneDataConveter().getObjectfromText(*recordText);
+    } catch (const JsonReadError& e) {
+        err << "tank-battle levels add: " << Where(recordFile, e) << "\n";
+        return kFailed;
+    }
+    if (!record) {
+        err << "tank-battle levels add: " << recordFile.string() << " holds no level record\n";
+        return kFailed;
+    }
+
+    // A level file that does not read is never rewritten: its levels would be lost.
+    std::optional<std::vector<SceneData>> levels;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::optional<std::string> text = TextResources::ReadFile(file, &error);
+        if (!text) {
+            err << "tank-battle levels add: " << error << "\n";
+            return kFailed;
+        }
+        try {
+            levels = GameSystem::SceneListConverter().getObjectfromText(*text);
+        } catch (const JsonReadError& e) {
+            err << "tank-battle levels add: " << Where(file, e) << "; fix it first (see 'levels check')\n";
+            return kFailed;
+        }
+    }
+    GameSystem::SceneDatas = levels ? std::move(levels) : std::vector<SceneData>{};
+    const int number = record->Level;
+    switch (GameSystem::AddScene(std::move(*record), file, &error)) {
+        case GameSystem::AddOutcome::Added:
+            out << "added level " << number << " to " << file.string() << "\n";
+            return kDone;
+        case GameSystem::AddOutcome::AlreadyPresent:
+            out << "level " << number << " is already in " << file.string() << "; left unchanged\n";
+            return kFailed;
+        case GameSystem::AddOutcome::NotWritten:
+            break;
+    }
+    err << "tank-battle levels add: " << file.string() << " was not written: " << error << "\n";
+    return kFailed;
+}
+}  // namespace
+
+int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return Usage(err, "which command? (list, check or add)");
+    const std::string& command = args[0];
+    if (command == "help" || command == "--help" || command == "-h") {
+        out << LevelsCommandHelp();
+        return kDone;
+    }
+    const bool isList = command == "list", isCheck = command == "check", isAdd = command == "add";
+    if (!isList && !isCheck && !isAdd) return Usage(err, "unknown command '" + command + "'");
+    Options o = ParseOptions(args, !isCheck, isList);
+    if (!o.error.empty()) return Usage(err, o.error);
+    try {
+        if (isList) return List(o, out, err);
+        if (isCheck) return Check(o, out, err);
+        return Add(o, out, err);
+    } catch (const std::exception& e) {
+        err << "tank-battle levels " << command << ": " << e.what() << "\n";
+        return kFailed;
+    }
+}
+
+std::string LevelsCommandHelp() {
+    return "Level tool:\n"
+           "  tank-battle levels list [--levels FILE] [--json]\n"
+           "      one line per level: number, map, stages, enemies per stage, pickups, grid pieces, lasers\n"
+           "      (FILE defaults to the game's level file)\n"
+           "  tank-battle levels check FILE\n"
+           "      reads FILE as the game does and reports every problem with its place; prints \"ok\"\n"
+           "      and exits 0 when there is none, exits 1 otherwise\n"
+           "  tank-battle levels add RECORD.json [--levels FILE]\n"
+           "      adds one level record and rewrites the level file in level order; a level that is\n"
+           "      already there is left unchanged\n";
+}
