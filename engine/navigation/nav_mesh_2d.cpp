@@ -17,6 +17,7 @@ constexpr int MaxCorners = 64;
 constexpr int PolyRefBits = 22;  // tile and polygon bits share what a 32-bit reference leaves to them
 constexpr int MaxTileBits = 14;   // leaves 256 polygons a tile at least
 constexpr float SnapTolerance = 1e-3f;
+constexpr size_t MaxRecentChanges = 64;
 
 void FreeMesh(dtNavMesh* m) { dtFreeNavMesh(m); }
 void FreeQuery(dtNavMeshQuery* q) { dtFreeNavMeshQuery(q); }
@@ -46,7 +47,9 @@ void NavMesh2D::Clear() {
     statics.clear();
     dirtyTiles.clear();
     tilesX = tilesY = 0;
+    recentChanges.clear();
     if (had) ++version;
+    staleBefore = version;
 }
 
 bool NavMesh2D::Build(Vector2 min, Vector2 max, std::vector<NavShape> shapes) {
@@ -88,6 +91,7 @@ bool NavMesh2D::Build(Vector2 min, Vector2 max, std::vector<NavShape> shapes) {
         for (int tx = 0; tx < tilesX; ++tx) all.push_back({tx, ty});
     BuildTiles(all);
     ++version;
+    staleBefore = version;
     return true;
 }
 
@@ -173,9 +177,33 @@ bool NavMesh2D::Update() {
         return false;
     }
     BuildTiles({dirtyTiles.begin(), dirtyTiles.end()});
-    dirtyTiles.clear();
     ++version;
+    for (const auto& [tx, ty] : dirtyTiles) {
+        Change c{version, {}, {}};
+        builder->ReadBounds(tx, ty, c.min, c.max);
+        recentChanges.push_back(c);
+    }
+    dirtyTiles.clear();
+    if (recentChanges.size() > MaxRecentChanges) {
+        const size_t drop = recentChanges.size() - MaxRecentChanges;
+        staleBefore = std::max(staleBefore, recentChanges[drop - 1].version + 1);
+        recentChanges.erase(recentChanges.begin(), recentChanges.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
     return true;
+}
+
+bool NavMesh2D::ChangedAlong(unsigned plannedVersion, const std::vector<Vector2>& corners) const {
+    if (plannedVersion == version) return false;
+    if (plannedVersion < staleBefore) return true;
+    for (const Change& c : recentChanges) {
+        if (c.version <= plannedVersion) continue;
+        for (size_t i = 1; i < corners.size(); ++i) {
+            const Vector2 lo{std::min(corners[i - 1].x, corners[i].x), std::min(corners[i - 1].y, corners[i].y)};
+            const Vector2 hi{std::max(corners[i - 1].x, corners[i].x), std::max(corners[i - 1].y, corners[i].y)};
+            if (Overlaps(lo, hi, c.min, c.max)) return true;
+        }
+    }
+    return false;
 }
 
 unsigned NavMesh2D::NearestPolygon(Vector2 p, float* nearest) const {

@@ -42,6 +42,9 @@ public:
     bool Update();
     // Goes up on every change of the mesh, so that path followers know when to re-plan.
     unsigned Version() const { return version; }
+    // Whether a path planned at `plannedVersion` may run through something rebuilt since then
+    // (always true after a full build).
+    bool ChangedAlong(unsigned plannedVersion, const std::vector<Vector2>& corners) const;
 
     // The point of the mesh nearest to `p`, however far; false when there is no mesh.
     bool FindNearestPoint(Vector2 p, Vector2& nearest) const;
@@ -53,6 +56,10 @@ public:
 
 private:
     using Tile = std::pair<int, int>;
+    struct Change {
+        unsigned version;
+        Vector2 min, max;
+    };
 
     // Replaces the given tiles with fresh builds from the current shapes.
     void BuildTiles(const std::vector<Tile>& tiles);
@@ -68,6 +75,9 @@ private:
     int nextObstacleId = 1;
     std::set<Tile> dirtyTiles;
     unsigned version = 0;
+    // Paths planned before this version are stale everywhere (a full build, or changes forgotten).
+    unsigned staleBefore = 0;
+    std::vector<Change> recentChanges;
     std::unique_ptr<NavTileBuilder> builder;
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query;
