@@ -145,7 +145,11 @@ PointerEventData UISystem::MakeData(const PointerEvent& e, GameObject* near) con
 }
 
 void UISystem::OnPointer(const PointerEvent& e) {
-    if (e.takenByControls) return;
+    if (e.takenByControls) {
+        // The controls only take presses that land on no UI handler: that is a press on nothing.
+        if (e.phase == PointerPhase::Down) selection = nullptr;
+        return;
+    }
     switch (e.phase) {
     case PointerPhase::Down: {
         Graphic* hit = Raycast(e.position);
