@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/debug.hpp"
 #include "engine/core/tween/tween.hpp"
 
 template <class Self>
@@ -19,11 +20,13 @@ public:
     }
     // Seconds to wait before the first loop; counted once, not per loop. Set before it starts.
     std::shared_ptr<Self> SetDelay(float seconds) {
+        if (FixedInSequence()) return Me();
         delay = std::max(seconds, 0.f);
         return Me();
     }
     // -1 loops endlessly (a tween inside a sequence plays an endless setting once).
     std::shared_ptr<Self> SetLoops(int count, LoopType type = LoopType::Restart) {
+        if (FixedInSequence()) return Me();
         loops = count < 0 ? -1 : std::max(count, 1);
         loopType = type;
         return Me();
@@ -38,7 +41,8 @@ public:
         return Me();
     }
     // Binds the tween to a GameObject or Component: once that is destroyed, the tween dies
-    // without touching it again and without running its callbacks.
+    // without touching it again and without running its callbacks (a sequence dies when the
+    // owner of any tween inside it goes). Bind every tween whose callbacks use a component.
     std::shared_ptr<Self> SetOwner(Object* object) {
         owner = object;
         hasOwner = object != nullptr;
@@ -57,4 +61,11 @@ public:
 
 protected:
     std::shared_ptr<Self> Me() { return std::static_pointer_cast<Self>(shared_from_this()); }
+
+private:
+    // The sequence holding this tween has laid out its timeline with the old timing.
+    bool FixedInSequence() const {
+        if (parent) Debug::LogError("Tween: the timing of a tween inside a sequence cannot change");
+        return parent != nullptr;
+    }
 };

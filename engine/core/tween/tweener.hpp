@@ -20,6 +20,7 @@ public:
         return std::shared_ptr<Tweener>(new Tweener(std::move(getter), std::move(setter), endValue, duration));
     }
 
+    // Read from the getter when the tween starts; until then a default value.
     T StartValue() const { return from; }
     T EndValue() const { return to; }
 

@@ -33,7 +33,8 @@ std::shared_ptr<Tweener<float>> Punch(std::function<Vector3()> getter, std::func
 std::shared_ptr<Tweener<float>> Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                                       float duration, Vector3 strength, int vibrato = 10, float randomness = 90.f);
 std::shared_ptr<Sequence> NewSequence();
-// Calls `callback` after `delay` seconds of game time (or of real time when `unscaledTime`).
+// Calls `callback` after `delay` seconds of game time (or of unscaled time when `unscaledTime`).
+// It outlives scenes: bind it with SetOwner when the callback uses a component.
 std::shared_ptr<Sequence> DelayedCall(float delay, std::function<void()> callback, bool unscaledTime = false);
 
 // Each returns how many live tweens it killed (a sequence counts once).

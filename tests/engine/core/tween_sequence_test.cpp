@@ -213,7 +213,9 @@ TEST_F(SequenceTest, RefusesPartsThatCannotBelongToIt) {
     seq->Append(seq);
     started->AppendInterval(1.f);
     started->Append(Linear(z, 1.f, 1.f));
-    EXPECT_EQ(log.CountLevel(LogLevel::Error), 5);
+    taken->SetLoops(3);
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 6);
+    EXPECT_EQ(taken->Loops(), 1);
     EXPECT_FLOAT_EQ(seq->Duration(), 1.f);
     EXPECT_FLOAT_EQ(other->Duration(), 0.f);
     EXPECT_FLOAT_EQ(started->Duration(), 1.f);
