@@ -23,6 +23,14 @@ void PlaceStrip(RectTransform* rt, float x, float width) {
 }
 }  // namespace
 
+RecyclingScrollList::RecyclingScrollList(const RecyclingScrollList& other)
+    : RectMask2D(other),
+      spacing(other.spacing),
+      paddingStart(other.paddingStart),
+      paddingEnd(other.paddingEnd),
+      container(other.container),
+      recycledRoot(other.recycledRoot) {}
+
 void RecyclingScrollList::SetDataSource(IScrollListDataSource* s) {
     source = s;
     auto* object = dynamic_cast<Object*>(s);

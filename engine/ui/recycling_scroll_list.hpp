@@ -28,6 +28,10 @@ public:
     float paddingEnd = 0;
     Ref<RectTransform> container;  // holds the shown cells; made on first use when empty
 
+    RecyclingScrollList() = default;
+    // A copy keeps the settings and the container; data source, cells and position start empty.
+    RecyclingScrollList(const RecyclingScrollList& other);
+
     // Set at run time (not copied with a template). A destroyed data source counts as none.
     void SetDataSource(IScrollListDataSource* source);
     IScrollListDataSource* dataSource() const;
@@ -57,7 +61,6 @@ public:
     float ScrollSize();
     float ViewportSize();
     int NumberOfCells() const { return static_cast<int>(sizes.size()); }
-    float CellStart(int dataIndex) const { return starts.at(static_cast<size_t>(dataIndex)); }
     // The cell whose jump position is nearest to the current scroll position; -1 without cells.
     int NearestDataIndex();
     bool IsTweening() const { return tween.running; }

@@ -14,7 +14,6 @@ public:
     void SetFloat(const std::string& name, float value) { floats[name] = value; }
     // `fallback` when the parameter was never set.
     float GetFloat(const std::string& name, float fallback = 0.f) const;
-    bool HasFloat(const std::string& name) const { return floats.count(name) > 0; }
 
 private:
     std::set<std::string> keywords;

@@ -61,6 +61,11 @@ TEST_F(UiTestScene, RectsFollowAnchorsPivotSizeAndScaleOfTheirParents) {
     p->SetLocalScale({2, 2, 1});
     ExpectRect(p->WorldRect(), {-160, -260, 720, 1120});
     ExpectRect(c->WorldRect(), {340, -240, 200, 80});
+
+    // A stretched child covers its parent exactly, whatever the parent's own size and scale.
+    GameObject* cover = CreateUIObject("Cover", panel->transform());
+    cover->GetComponent<RectTransform>()->Stretch();
+    ExpectRect(cover->GetComponent<RectTransform>()->WorldRect(), p->WorldRect());
 }
 
 TEST_F(UiTestScene, SettingTheLocalPositionToZeroCentresAnElementOnItsParent) {
