@@ -53,8 +53,6 @@ public:
     float seconds() const { return static_cast<float>(buffer.size()) / static_cast<float>(rate); }
 
 private:
-    float NextNoise();
-
     int rate;
     bool wrap;
     uint32_t noiseState;

@@ -60,11 +60,20 @@ TEST(ClipBuilderTest, AWrappingBufferCarriesANoteOverTheEndToTheStart) {
 }
 
 TEST(ClipBuilderTest, ANoteStartingBeforeTheBufferKeepsOnlyItsTail) {
-    ClipBuilder b(0.5f, kRate);
-    b.Add(Beep(Waveform::Saw), -0.2f, 0.3f);
-    auto clip = b.Build("tail");
-    EXPECT_GT(PeakBetween(*clip, 0.f, 0.1f), 0.1f);
-    EXPECT_EQ(PeakBetween(*clip, 0.16f, 0.5f), 0.f);
+    // Held to 0.1 s then released over 0.05 s; the second note is already in its release at 0.
+    struct Case {
+        float start;
+        float loudUntil;
+        float silentFrom;
+    };
+    for (Case c : {Case{-0.2f, 0.09f, 0.151f}, Case{-0.32f, 0.01f, 0.031f}}) {
+        ClipBuilder b(0.5f, kRate);
+        b.Add(Beep(Waveform::Saw), c.start, 0.3f);
+        b.Add(Beep(Waveform::Saw), 0.4f, 0.1f);
+        auto clip = b.Build("tail");
+        EXPECT_GT(PeakBetween(*clip, 0.f, c.loudUntil), 0.2f) << c.start;
+        EXPECT_EQ(PeakBetween(*clip, c.silentFrom, 0.4f), 0.f) << c.start;
+    }
 }
 
 TEST(ClipBuilderTest, ASilentRecipeStaysSilent) {
