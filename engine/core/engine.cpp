@@ -49,22 +49,22 @@ void Engine::Step(float realDeltaTime) {
     ++Time::frameCount;
     float frameDelta = Time::deltaTime;
 
-    for (EngineSystem* s : systems) s->BeginFrame(realDeltaTime);
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(realDeltaTime); });
     StartPending();
     RunFixedSteps();
     Time::deltaTime = frameDelta;
     StartPending();
     RunUpdate();
     coroutines.Tick();
-    for (EngineSystem* s : systems) s->UpdateTweens(Time::deltaTime, Time::unscaledDeltaTime);
+    ForEachSystem([](EngineSystem& s) { s.UpdateTweens(Time::deltaTime, Time::unscaledDeltaTime); });
     RunLateUpdate();
-    for (EngineSystem* s : systems) s->Draw();
+    ForEachSystem([](EngineSystem& s) { s.Draw(); });
     TickDelayedDestroys();
     FlushDestroyed();
     scenes.AdvanceAsync();
     scenes.ApplyPending();
     CompactComponents();
-    for (EngineSystem* s : systems) s->EndOfFrame();
+    ForEachSystem([](EngineSystem& s) { s.EndOfFrame(); });
 }
 
 void Engine::RunFrames(int frames, float realDeltaTime) {
@@ -132,7 +132,7 @@ void Engine::RunFixedSteps() {
             Component* c = liveComponents[i];
             if (c && c->started && c->enableCalled && !c->destroyRequested) c->FixedUpdate();
         }
-        for (EngineSystem* s : systems) s->FixedStep(Time::fixedDeltaTime);
+        ForEachSystem([](EngineSystem& s) { s.FixedStep(Time::fixedDeltaTime); });
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator = 0;
 }

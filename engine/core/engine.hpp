@@ -85,6 +85,11 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyAllObjects(bool includeSurvivors);
     void CompactComponents();
+    // By index: a system created by another one's step joins the loop instead of invalidating it.
+    template <class Fn>
+    void ForEachSystem(Fn fn) {
+        for (size_t i = 0; i < systems.size(); ++i) fn(*systems[i]);
+    }
 
     static inline Engine* current = nullptr;
 

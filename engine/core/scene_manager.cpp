@@ -91,7 +91,7 @@ void SceneManager::LoadNow(const std::string& name) {
         LifecycleBatch batch;
         builder();
     }
-    for (EngineSystem* s : engine.systems) s->OnSceneChanged();
+    engine.ForEachSystem([](EngineSystem& s) { s.OnSceneChanged(); });
     auto callbacks = loadedCallbacks;
     for (auto& [id, cb] : callbacks) cb(name);
 }

@@ -132,3 +132,18 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringDestructionSurviveTheFlush) {
     EXPECT_EQ(engine.Objects()[0]->name, "spawned-by-destroy");
 }
 }  // namespace
+
+namespace {
+class LateSystem : public EngineSystem {};
+class SystemMaker : public EngineSystem {
+public:
+    void FixedStep(float) override { Engine::Current().System<LateSystem>(); }
+};
+
+TEST(EngineSystemsTest, ASystemMadeDuringAnotherOnesStepIsSafe) {
+    Engine engine;
+    engine.System<SystemMaker>();
+    engine.RunFrames(2);
+    EXPECT_NE(engine.FindSystem<LateSystem>(), nullptr);
+}
+}  // namespace
