@@ -117,10 +117,6 @@ std::vector<Ref<Component>> ContactDispatcher::Receivers(const Collider2D* colli
     std::vector<Ref<Component>> out;
     const GameObject* own = collider->gameObject();
     for (size_t i = 1; i < own->components().size(); ++i) out.emplace_back(own->components()[i].get());
-    if (const Rigidbody2D* rb = collider->attachedRigidbody(); rb && rb->gameObject() != own) {
-        const GameObject* body = rb->gameObject();
-        for (size_t i = 1; i < body->components().size(); ++i) out.emplace_back(body->components()[i].get());
-    }
     return out;
 }
 

@@ -2,8 +2,9 @@
 // Turns what the recorder saw during a step into component callbacks, after the step. It keeps
 // the pairs whose enter was delivered, so every exit matches an enter: exits come from Box2D,
 // from a collider leaving physics (disabled, deactivated, destroyed) or from a rebuilt shape that
-// no longer touches. Callbacks go to the enabled components of each collider's object (and of its
-// rigidbody's object when that is another one); they may destroy, deactivate or move anything.
+// no longer touches. Callbacks go to the enabled components of each collider's own object (not to
+// a parent that carries the body: a bomb's blast child must not set off the bomb's own pickup);
+// they may destroy, deactivate or move anything.
 #include <cstdint>
 #include <vector>
 

@@ -32,7 +32,6 @@ public:
 
     // Hands over everything recorded since the last call.
     std::vector<ContactEvent> Take();
-    bool Empty() const { return events.empty(); }
 
 private:
     std::vector<ContactEvent> events;

@@ -13,8 +13,6 @@ public:
     // Symmetric; out-of-range layers are ignored.
     void SetCollision(int a, int b, bool collide);
     bool Collides(int a, int b) const;
-    // Mask of the layers that layer `a` makes contacts with.
-    uint32_t Row(int a) const { return a >= 0 && a < 32 ? rows[a] : 0u; }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 

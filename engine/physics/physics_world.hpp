@@ -68,7 +68,6 @@ public:
     Vector2 Gravity() const;
     void SetGravity(Vector2 value);
     bool queriesHitTriggers = true;
-    b2World& World() { return *world; }
     // Pairs whose enter has been delivered and whose exit has not.
     size_t TouchingPairCount() const { return dispatcher.PairCount(); }
 

@@ -194,7 +194,7 @@ TEST_F(ContactsTest, CallbackMayStartACoroutine) {
     EXPECT_EQ(resumed, 1);
 }
 
-TEST_F(ContactsTest, ChildColliderMovesWithTheParentBodyAndBothObjectsHear) {
+TEST_F(ContactsTest, ChildColliderMovesWithTheParentBodyAndOnlyItsOwnObjectHears) {
     auto* tank = GameObject::Create("tank");
     Body(tank)->SetVelocity({3, 0});
     auto* tankSpy = tank->AddComponent<ContactSpy>();
@@ -206,7 +206,7 @@ TEST_F(ContactsTest, ChildColliderMovesWithTheParentBodyAndBothObjectsHear) {
     EXPECT_EQ(sensor->GetComponent<Collider2D>()->attachedRigidbody(), tank->GetComponent<Rigidbody2D>());
     EXPECT_NEAR(At(sensor).x, 4.f, 0.01f);
     EXPECT_EQ(sensorSpy->Count("trigger-enter wall"), 1);
-    EXPECT_EQ(tankSpy->Count("trigger-enter wall"), 1);
+    EXPECT_TRUE(tankSpy->calls.empty());
     EXPECT_EQ(wall->transform()->position().x, 4.f);
 }
 
