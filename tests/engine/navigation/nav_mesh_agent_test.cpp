@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
 #include "tests/engine/navigation/nav_scene.hpp"
 
 namespace {
@@ -220,5 +221,29 @@ TEST(NavMeshAgent, TurnsItsObjectOnlyWhenAskedAndWithinItsAngularSpeed) {
         EXPECT_NEAR(agent->transform()->rotationZ(), c.afterTenthSecond, 0.01f);
         scene.Run(agent, 120);
         EXPECT_NEAR(agent->transform()->rotationZ(), c.atEnd, 0.01f);
+    }
+}
+
+TEST(NavMeshAgent, TanksWithPhysicsBodiesShareTheGapAndBothArrive) {
+    NavScene scene;
+    scene.SplitWall();
+    ASSERT_TRUE(scene.surface->BuildNavMesh());
+    std::vector<NavMeshAgent*> tanks{scene.Agent({2, 1}), scene.Agent({2, 2})};
+    const std::vector<Vector2> goals{{10, 1}, {10, 2}};
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        auto* body = tanks[i]->gameObject()->AddComponent<Rigidbody2D>();
+        body->SetGravityScale(0);
+        body->SetFreezeRotation(true);
+        tanks[i]->gameObject()->AddComponent<CircleCollider2D>()->SetRadius(0.35f);
+        tanks[i]->SetDestination(goals[i]);
+    }
+    std::vector<std::vector<Vector2>> trails(tanks.size());
+    for (int frame = 0; frame < 900; ++frame) {
+        scene.engine.Step();
+        for (size_t i = 0; i < tanks.size(); ++i) trails[i].push_back(tanks[i]->transform()->position());
+    }
+    for (size_t i = 0; i < tanks.size(); ++i) {
+        ExpectAt(trails[i].back(), goals[i], 0.1f);
+        EXPECT_GT(ClosestApproach(trails[i], SplitWallCenter, SplitWallSize), 0.2f);
     }
 }
