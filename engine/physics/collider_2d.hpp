@@ -2,7 +2,8 @@
 // Base of the 2D colliders. A collider moves with the nearest Rigidbody2D on its object or a parent;
 // without one it is static. Its shape follows the object's position, rotation and lossy scale.
 // It takes part in physics while it is enabled on an active object (and its body, if any, is too);
-// leaving physics reports trigger and collision exits to whatever it was touching.
+// leaving physics reports trigger and collision exits to whatever it was touching, at once (inside
+// the SetActive, SetEnabled or end-of-frame destruction that caused it).
 #include <cstdint>
 
 #include "engine/core/component.hpp"

@@ -6,7 +6,8 @@
 //   1. shapes of new or changed colliders are built; bodies jump to transforms that code moved
 //   2. Box2D steps (8 velocity and 3 position iterations); contacts are only recorded meanwhile
 //   3. transforms of the bodies that moved are written back
-//   4. collision and trigger enters and exits are delivered, then one trigger stay per touching pair
+//   4. collision and trigger enters and exits are delivered, then one trigger stay per touching
+//      pair (the step of its enter included)
 // At the start of every frame step 1 also runs, so queries made while paused see moved objects.
 // Queries (ray casts, overlaps) see the shapes where the last of these syncs left them.
 // Bodies never sleep, so a collider that appears or comes back always meets what it overlaps.
