@@ -1,8 +1,8 @@
 #pragma once
 // The UI facility: keeps the canvases, draws them over the world (an overlay of the render system),
 // and routes the input system's pointer events to the topmost raycast target's handlers (see
-// event_handlers.hpp). Pointers held by the movement stick or the fire button are left alone, and a
-// press over a UI element that handles pointers is kept from the stick.
+// event_handlers.hpp). A press over a UI element that handles pointers is kept from the movement stick
+// and the fire button; pointers those controls hold are left alone (beyond clearing the selection).
 #include <map>
 #include <vector>
 
