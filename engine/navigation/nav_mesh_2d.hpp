@@ -31,6 +31,7 @@ public:
     // Replaces the settings; they take effect at the next Build.
     void SetSettings(const NavMeshSettings& s) { settings = s; }
     const NavMeshSettings& Settings() const { return settings; }
+    // Drops the mesh; the temporary obstacles stay and apply to the next Build.
     void Clear();
     bool IsBuilt() const { return mesh != nullptr; }
 
@@ -38,7 +39,8 @@ public:
     int AddObstacle(const NavShape& shape);
     void MoveObstacle(int id, const NavShape& shape);
     void RemoveObstacle(int id);
-    // Rebuilds the tiles that obstacle changes touched; true when the mesh changed.
+    // Rebuilds the tiles that obstacle changes touched, using up to `buildThreads` threads; true when
+    // the mesh changed.
     bool Update();
     // Goes up on every change of the mesh, so that path followers know when to re-plan.
     unsigned Version() const { return version; }
