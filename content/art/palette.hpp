@@ -36,8 +36,8 @@ struct Palette {
     static constexpr Color Stone = Color::Hex(0x75838D);
     static constexpr Color StoneLight = Color::Hex(0x9AA8B1);
     static constexpr Color StoneDark = Color::Hex(0x4A565E);
-    static constexpr Color Floor = Color::Hex(0x2F4049);
-    static constexpr Color FloorLine = Color::Hex(0x364954);
+    static constexpr Color Floor = Color::Hex(0x38505C);
+    static constexpr Color FloorLine = Color::Hex(0x415C69);
     static constexpr Color Wood = Color::Hex(0xC48443);
     static constexpr Color WoodDark = Color::Hex(0x8A5626);
     static constexpr Color WoodLight = Color::Hex(0xE3AA66);

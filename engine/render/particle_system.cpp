@@ -74,9 +74,14 @@ void ParticleSystem::OnDisable() {
     Clear();
 }
 
-void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
+void ParticleSystem::Update() { Step(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
 
-void ParticleSystem::Simulate(float dt) {
+void ParticleSystem::Simulate(float seconds) {
+    // Frame-sized steps keep drag and gravity the same as in play.
+    for (; seconds > 1e-6f; seconds -= 1 / 60.f) Step(std::min(seconds, 1 / 60.f));
+}
+
+void ParticleSystem::Step(float dt) {
     if (dt <= 0) return;
     for (Particle& p : particles) {
         p.age += dt;

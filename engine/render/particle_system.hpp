@@ -44,6 +44,8 @@ public:
     bool isPlaying() const { return playing; }
     bool isEmitting() const { return emitting; }
     int particleCount() const { return static_cast<int>(particles.size()); }
+    // Advances the effect by `seconds` at once, as if that much time had passed.
+    void Simulate(float seconds);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -60,7 +62,7 @@ private:
         float rotation;
     };
     float NextRandom();  // [0, 1)
-    void Simulate(float dt);
+    void Step(float dt);
 
     std::vector<Particle> particles;
     float elapsed = 0;
