@@ -1,0 +1,13 @@
+#include "content/content.hpp"
+
+#include "content/art/game_art.hpp"
+#include "content/game_layers.hpp"
+#include "content/scenes/arena_scene.hpp"
+#include "content/templates/arena_templates.hpp"
+
+void RegisterContent() {
+    GameArt::RegisterAll();
+    GameLayers::Register();
+    RegisterArenaTemplates();
+    RegisterArenaScene();
+}

@@ -1,0 +1,136 @@
+#include "content/templates/arena_templates.hpp"
+
+#include <string>
+
+#include "content/game_layers.hpp"
+#include "engine/core/core.hpp"
+#include "engine/navigation/nav_mesh_surface_2d.hpp"
+#include "engine/physics/box_collider_2d.hpp"
+#include "engine/physics/circle_collider_2d.hpp"
+#include "engine/physics/layer_mask.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/arena/laser_orb.hpp"
+
+namespace {
+// Side of one wall piece and of a crate, in world units.
+constexpr float PieceSize = 0.64f;
+// World size of the art at scale 1: "wall" is 0.2 units, "crate" and "floor" 0.4.
+constexpr float WallArtSize = 0.2f;
+constexpr float TileArtSize = 0.4f;
+// The floor is laid in tiles of this many units.
+constexpr float FloorTile = 2.f;
+
+enum Order { FloorOrder = -100, WallOrder = 0, PickupOrder = 5, TankOrder = 10, BarrelOrder = 11 };
+
+SpriteRenderer* AddPicture(GameObject* parent, const std::string& sprite, int order, Vector3 scale = Vector3::one(),
+                           Vector3 localPosition = {}) {
+    GameObject* picture = GameObject::Create("Sprite", parent->transform());
+    picture->transform()->SetLocalScale(scale);
+    picture->transform()->SetLocalPosition(localPosition);
+    return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
+}
+
+// Makes `wall` a solid wall of `size` units.
+GameObject* MakeWall(GameObject* wall, Vector2 size) {
+    wall->tag = "Wall";
+    wall->layer = GameLayers::Wall;
+    wall->AddComponent<BoxCollider2D>()->SetSize(size);
+    AddPicture(wall, "wall", WallOrder, {size.x / WallArtSize, size.y / WallArtSize, 1})->drawMode = SpriteDrawMode::Sliced;
+    return wall;
+}
+
+void RegisterMap(const char* path, Vector2 floor) {
+    GameObject* map = Templates::Create(path);
+    GameObject* ground = GameObject::Create("Floor", map->transform());
+    for (float x = -floor.x / 2 + FloorTile / 2; x < floor.x / 2; x += FloorTile)
+        for (float y = -floor.y / 2 + FloorTile / 2; y < floor.y / 2; y += FloorTile)
+            AddPicture(ground, "floor", FloorOrder, {FloorTile / TileArtSize, FloorTile / TileArtSize, 1}, {x, y, 0});
+
+    GameObject* border = GameObject::Create("Border", map->transform());
+    float across = floor.x + 2 * PieceSize, half = PieceSize / 2;
+    struct Side {
+        Vector3 centre;
+        Vector2 size;
+    };
+    for (Side side : {Side{{0, floor.y / 2 + half, 0}, {across, PieceSize}}, Side{{0, -floor.y / 2 - half, 0}, {across, PieceSize}},
+                      Side{{floor.x / 2 + half, 0, 0}, {PieceSize, floor.y}}, Side{{-floor.x / 2 - half, 0, 0}, {PieceSize, floor.y}}}) {
+        GameObject* wall = GameObject::Create("Wall", border->transform());
+        wall->transform()->SetLocalPosition(side.centre);
+        MakeWall(wall, side.size);
+    }
+
+    auto* surface = GameObject::Create("Navmesh", map->transform())->AddComponent<NavMeshSurface2D>();
+    surface->size = floor;
+    surface->layerMask = LayerMask::GetMask({"Wall"});
+}
+
+// A tank body with its barrel, stored inactive until its stage switches it on.
+void RegisterEnemy(const std::string& name, const std::string& kind, float radius) {
+    GameObject* tank = Templates::Create("Prefabs/Enemy/" + name);
+    tank->tag = "Enemy Tank";
+    auto* body = tank->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetFreezeRotation(true);
+    tank->AddComponent<CircleCollider2D>()->SetRadius(radius);
+    AddPicture(tank, "tank_" + kind + "_body", TankOrder);
+    AddPicture(tank, "tank_" + kind + "_barrel", BarrelOrder)->gameObject()->name = "Barrel";
+    tank->SetActive(false);
+}
+
+void RegisterPickup(const std::string& name, const std::string& sprite) {
+    GameObject* pickup = Templates::Create("Prefabs/Projectile/" + name);
+    pickup->tag = "Projectile";
+    auto* area = pickup->AddComponent<CircleCollider2D>();
+    area->SetRadius(0.25f);
+    area->SetIsTrigger(true);
+    AddPicture(pickup, sprite, PickupOrder);
+}
+
+// The laser emitter: child 0 is the top orb, child 1 the bottom orb; the level file moves both.
+void RegisterLaser() {
+    GameObject* laser = Templates::Create("Prefabs/Projectile/Laser");
+    laser->AddComponent<LaserOrb>();
+    for (const char* end : {"Top", "Bot"}) {
+        GameObject* orb = GameObject::Create(end, laser->transform());
+        orb->transform()->SetLocalPosition({0, end[0] == 'T' ? 1.5f : -1.5f, 0});
+        AddPicture(orb, "laser_orb", PickupOrder);
+    }
+
+    GameObject* button = Templates::Create("Prefabs/Projectile/LaserSwitch");
+    auto* plate = button->AddComponent<BoxCollider2D>();
+    plate->SetSize({0.5f, 0.5f});
+    plate->SetIsTrigger(true);
+    AddPicture(button, "switch_off", PickupOrder);
+}
+
+void RegisterGrid() {
+    MakeWall(Templates::Create("Prefabs/Grid/Wall"), {PieceSize, PieceSize});
+
+    GameObject* crate = Templates::Create("Prefabs/Grid/Crate");
+    crate->layer = GameLayers::Wall;
+    crate->AddComponent<BoxCollider2D>()->SetSize({PieceSize, PieceSize});
+    auto* touch = crate->AddComponent<BoxCollider2D>();
+    touch->SetSize({PieceSize + 0.08f, PieceSize + 0.08f});
+    touch->SetIsTrigger(true);
+    AddPicture(crate, "crate", WallOrder, {PieceSize / TileArtSize, PieceSize / TileArtSize, 1});
+}
+}  // namespace
+
+void RegisterArenaTemplates() {
+    RegisterMap(SmallMapPath, {18, 10});
+    RegisterMap(MediumMapPath, {24, 14});
+    RegisterGrid();
+    RegisterEnemy("Enemy", "enemy", 0.3f);
+    RegisterEnemy("Elite", "elite", 0.3f);
+    RegisterEnemy("Boss", "boss", 0.36f);
+    RegisterEnemy("Minion", "minion", 0.24f);
+    RegisterPickup("Boost", "pickup_boost");
+    RegisterPickup("Heal", "pickup_heal");
+    RegisterPickup("Shield", "pickup_shield");
+    RegisterPickup("TripleShot", "pickup_triple");
+    RegisterPickup("Bounce", "pickup_bounce");
+    RegisterPickup("Bomb", "pickup_bomb");
+    RegisterLaser();
+}

@@ -1,0 +1,54 @@
+#include "game/match/match_runner.hpp"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/core.hpp"
+#include "game/core/game_system.hpp"
+#include "game/core/level_deserialize.hpp"
+#include "game/match/game_controller.hpp"
+#include "game/match/i_player_tank.hpp"
+
+bool StartDataLevel(int level) {
+    if (!GameSystem::SceneDatas || GameSystem::SceneDatas->empty()) {
+        try {
+            GameSystem::LoadData();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("The level file cannot be read: ") + e.what());
+            return false;
+        }
+    }
+    const SceneData* data = GameSystem::GetScene(level);
+    if (!data) {
+        Debug::LogError("Level " + std::to_string(level) + " is not in the level file");
+        return false;
+    }
+    if (!SceneManager::HasScene("test")) {
+        Debug::LogError("The arena scene \"test\" is not registered");
+        return false;
+    }
+    Engine::Current().Scenes().LoadNow("test");
+    GameObject* holder = GameObject::Find("Level Deserialize");
+    auto* builder = holder ? holder->GetComponent<LevelDeserialize>() : nullptr;
+    if (!builder) {
+        Debug::LogError("The arena scene has no \"Level Deserialize\" to build the level with");
+        return false;
+    }
+    builder->Init(data);
+    return true;
+}
+
+nlohmann::json MatchSummary() {
+    nlohmann::json summary;
+    GameController* match = GameController::Instance();
+    summary["level"] = match ? nlohmann::json(match->Level()) : nlohmann::json();
+    summary["state"] = match ? nlohmann::json(GameStateName(match->GetGameState())) : nlohmann::json();
+    summary["time"] = match ? match->time : 0.f;
+    summary["frames"] = Time::frameCount;
+    summary["counter"] = match && match->numberOfMonsterLeft ? nlohmann::json(match->numberOfMonsterLeft->text) : nlohmann::json();
+    if (const IPlayerTank* tank = FindObjectOfType<IPlayerTank>(true)) {
+        summary["health"] = tank->CurrentHealth();
+        summary["maxHealth"] = tank->MaximumHealth();
+    }
+    return summary;
+}

@@ -1,0 +1,54 @@
+#include "game/match/match_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include "content/content.hpp"
+#include "game/core/game_system.hpp"
+#include "tests/game/match/match_fixture.hpp"
+
+namespace {
+class MatchRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/match-runner-XXXXXX";
+        folder = mkdtemp(pattern);
+        AppPaths::SetDataFolder(folder);
+        PlayerPrefs::Load(folder);
+        RegisterContent();
+    }
+    void TearDown() override {
+        AppPaths::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+    Engine engine;
+    std::filesystem::path folder;
+};
+
+TEST_F(MatchRunnerTest, EveryShippedLevelBuildsCleanlyAndStartsItsMatch) {
+    GameSystem::LoadData();
+    ASSERT_TRUE(GameSystem::SceneDatas);
+    ASSERT_GE(GameSystem::SceneDatas->size(), 3u);
+    for (const SceneData& level : *GameSystem::SceneDatas) {
+        LogCapture log;
+        ASSERT_TRUE(StartDataLevel(level.Level)) << "level " << level.Level;
+        EXPECT_EQ(log.CountLevel(LogLevel::Error), 0) << "level " << level.Level;
+        EXPECT_EQ(log.Count("Laser not found"), 0) << "level " << level.Level;
+        int enemies = 0;
+        for (const StageData& sd : *level.StageData) enemies += static_cast<int>(sd.monsters->size());
+        engine.RunFrames(3);
+        nlohmann::json summary = MatchSummary();
+        EXPECT_EQ(summary["level"], level.Level);
+        EXPECT_EQ(summary["state"], "Start");
+        std::string all = std::to_string(enemies);
+        EXPECT_EQ(summary["counter"], all + " / " + all) << "level " << level.Level;
+        EXPECT_EQ(GameObject::Find("Cannon")->transform()->position(), level.PlayerTankPosition->toVector3());
+    }
+}
+
+TEST_F(MatchRunnerTest, AnUnknownLevelIsRefusedWithAnError) {
+    LogCapture log;
+    EXPECT_FALSE(StartDataLevel(9999));
+    EXPECT_EQ(log.Count("Level 9999 is not in the level file"), 1);
+    EXPECT_TRUE(MatchSummary()["state"].is_null());
+}
+}  // namespace
