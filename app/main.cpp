@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/game_app.hpp"
+#include "tools/levels_command.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,9 +14,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl.help) {
-        std::cout << CommandLineHelp();
+        std::cout << CommandLineHelp() << "\n" << LevelsCommandHelp();
         return 0;
     }
-    std::cout << "tank-battle: nothing to play yet\n";
-    return 0;
+    if (cl.levelsCommand) return RunLevelsCommand(*cl.levelsCommand, std::cout, std::cerr);
+    return GameApp(cl).Run();
 }

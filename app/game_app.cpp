@@ -1,0 +1,134 @@
+#include "app/game_app.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+
+#include "content/content.hpp"
+#include "engine/audio/sdl_mixer_backend.hpp"
+#include "engine/audio/sound_mixer.hpp"
+#include "engine/core/app_paths.hpp"
+#include "engine/core/core.hpp"
+#include "engine/core/player_prefs.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/render_system.hpp"
+#include "game/match/game_controller.hpp"
+#include "game/match/match_runner.hpp"
+
+namespace {
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+constexpr float kFrame = 1.f / 60.f;
+// A headless run without --frames stops after ten minutes of play, whatever happens.
+constexpr int kHeadlessFrameCap = 60 * 60 * 10;
+// Frames a headless run keeps going after the match is decided, so the end shows in a screenshot.
+constexpr int kFramesAfterEnd = 90;
+}  // namespace
+
+GameApp::GameApp(CommandLine commandLine) : cl(std::move(commandLine)) {}
+
+GameApp::~GameApp() {
+    engine.reset();
+    PlayerPrefs::Shutdown();
+    Debug::CloseLogFile();
+}
+
+int GameApp::Run() {
+    if (!SetUpFiles() || !SetUpEngine() || !StartPlay()) return 1;
+    if (cl.headless) PlayHeadless();
+    else PlayInWindow();
+    if (!cl.screenshot.empty() && cl.headless) {
+        if (!engine->System<RenderSystem>().SaveScreenshot(cl.screenshot)) return 1;
+    }
+    if (cl.headless) std::cout << Summary().dump() << std::endl;
+    return 0;
+}
+
+bool GameApp::SetUpFiles() {
+    Debug::SetEchoLevel(LogLevel::Error, true);
+    if (!cl.logFile.empty() && !Debug::OpenLogFile(cl.logFile)) {
+        std::cerr << "tank-battle: cannot write the log file '" << cl.logFile << "'\n";
+        return false;
+    }
+    if (!cl.dataDir.empty()) AppPaths::SetDataFolder(cl.dataDir);
+    PlayerPrefs::Load(AppPaths::DataFolder());
+    Random::InitState(cl.seed ? *cl.seed : (cl.headless ? 1u : std::random_device{}()));
+    return true;
+}
+
+bool GameApp::SetUpEngine() {
+    engine = std::make_unique<Engine>();
+    auto& render = engine->System<RenderSystem>();
+    auto& input = engine->System<InputSystem>();
+    auto& mixer = engine->System<SoundMixer>();
+    mixer.SetForcedMute(cl.mute);
+    if (cl.headless) {
+        input.SetPollSdlEvents(false);
+        render.SetScreenSize(kWindowWidth, kWindowHeight);
+        if (!cl.screenshot.empty()) render.SetRenderer(Renderer::CreateOffscreen(kWindowWidth, kWindowHeight));
+    } else {
+        auto window = Renderer::OpenWindow("Tank Battle", kWindowWidth, kWindowHeight);
+        if (!window) {
+            std::cerr << "tank-battle: cannot open a window (" << SDL_GetError() << "); try --headless\n";
+            return false;
+        }
+        Renderer* r = window.get();
+        input.AddSdlEventFilter([r](const SDL_Event& e) {
+            return e.type == SDL_KEYDOWN && r->HandleFullscreenKey(e.key.keysym.sym, e.key.keysym.mod);
+        });
+        render.SetRenderer(std::move(window));
+        mixer.UseBackend(std::make_unique<SdlMixerBackend>());
+    }
+    input.SetScreenSize({static_cast<float>(render.screenWidth()), static_cast<float>(render.screenHeight())});
+    RegisterContent();
+    return true;
+}
+
+bool GameApp::StartPlay() {
+    int level = cl.level.value_or(1);
+    if (!StartDataLevel(level)) {
+        std::cerr << "tank-battle: level " << level << " cannot be played (see the log)\n";
+        return false;
+    }
+    return true;
+}
+
+void GameApp::StepFrame(float realDeltaTime) {
+    engine->Step(realDeltaTime);
+    ++frames;
+}
+
+bool GameApp::MatchOver() const {
+    GameController* gc = GameController::Instance();
+    return gc && (gc->isInit && (gc->GetGameState() == GameState::Win || gc->GetGameState() == GameState::Lose));
+}
+
+void GameApp::PlayHeadless() {
+    int limit = cl.frames.value_or(kHeadlessFrameCap);
+    while (frames < limit && !engine->QuitRequested()) {
+        StepFrame(kFrame);
+        if (MatchOver() && !cl.frames && ++framesAfterEnd >= kFramesAfterEnd) break;
+    }
+}
+
+void GameApp::PlayInWindow() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine->QuitRequested() && (!cl.frames || frames < *cl.frames)) {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        StepFrame(std::min(dt, 0.1f));
+        auto spent = Clock::now() - now;
+        auto budget = std::chrono::duration<float>(kFrame);
+        if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(budget - spent).count()));
+    }
+}
+
+nlohmann::json GameApp::Summary() const {
+    nlohmann::json j = MatchSummary();
+    j["frames"] = frames;
+    return j;
+}
