@@ -18,7 +18,7 @@ struct SoundPlayOptions {
     // Multiplies the group's volume.
     float volumePercentage = 1.f;
     // Replaces the group's random pitch.
-    std::optional<float> pitch;
+    std::optional<float> pitch = std::nullopt;
 };
 
 class SoundMixer : public EngineSystem {
