@@ -10,10 +10,12 @@
 #include "engine/audio/sdl_mixer_backend.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/app_paths.hpp"
+#include "engine/core/application.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/core/game_system.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
 
@@ -54,6 +56,7 @@ bool GameApp::SetUpFiles() {
     }
     if (!cl.dataDir.empty()) AppPaths::SetDataFolder(cl.dataDir);
     PlayerPrefs::Load(AppPaths::DataFolder());
+    if (!cl.levelsFile.empty()) GameSystem::UseLevelFile(cl.levelsFile);
     Random::InitState(cl.seed ? *cl.seed : (cl.headless ? 1u : std::random_device{}()));
     return true;
 }
@@ -122,7 +125,8 @@ void GameApp::PlayInWindow() {
         last = now;
         StepFrame(std::min(dt, 0.1f));
         auto spent = Clock::now() - now;
-        auto budget = std::chrono::duration<float>(kFrame);
+        float target = Application::targetFrameRate > 0 ? 1.f / static_cast<float>(Application::targetFrameRate) : kFrame;
+        auto budget = std::chrono::duration<float>(target);
         if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(budget - spent).count()));
     }
 }

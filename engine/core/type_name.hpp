@@ -1,5 +1,5 @@
 #pragma once
-// Readable class names for log lines ("SoundManager", not a mangled name).
+// Readable class names for log lines ("SoundManager", not a mangled or namespace-qualified name).
 #include <string>
 #include <typeinfo>
 
