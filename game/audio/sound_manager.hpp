@@ -1,0 +1,51 @@
+#pragma once
+// Every sound of the game is played here by key: the key names a group of the sound mixer, which
+// owns the clips, their variations, volumes and looping. The manager keeps no state of its own;
+// mute, pause and what plays live in the mixer.
+#include <cstdint>
+#include <string>
+
+#include "game/core/singleton.hpp"
+
+class SoundManager : public Singleton<SoundManager> {
+public:
+    enum class ESound : int32_t {
+        Lose = 0,
+        Win = 1,
+        Open = 2,
+        Close = 3,
+        WoodboxBreak = 4,
+        PlayerShoot = 5,
+        Click = 6,
+        HitLaser = 7,
+        GainBuff = 8,
+        StartLaser = 9,
+        EnemyShoot = 10,
+        OnPlayMusic = 11,
+        Explosion = 12,
+        MenuBackgroundMusic = 13,
+        RaidBoss = 14,
+    };
+
+    class SoundName {
+    public:
+        // The mixer group a key plays; empty for a value outside the enumeration.
+        static std::string GetSound(ESound sound);
+    };
+
+    // Registers the instance, makes sure the mixer has the game's groups, then mutes or unmutes by
+    // the stored "Sound" (only 1 means on), also when this instance is a duplicate.
+    void Awake() override;
+    // Sets the listener volume to full.
+    void Start() override;
+
+    // Plays the key's group once. Looping and pitch variation belong to the group, so `isLoop` and
+    // `random_pitch` change nothing.
+    void Play(ESound clip, bool isLoop, bool random_pitch);
+    // Pauses every playing voice of the key's group.
+    void Pause(ESound clip);
+    void PauseAll();
+    void UnpauseAll();
+    // Mutes or unmutes the whole mixer; sounds started while muted play silently.
+    void Mute(bool isMute);
+};
