@@ -9,9 +9,10 @@
 #include "engine/core/debug.hpp"
 
 namespace {
+// Never destroyed: textures held in other static objects ask it during program exit.
 std::set<std::uint64_t>& AliveIds() {
-    static std::set<std::uint64_t> ids;
-    return ids;
+    static auto* ids = new std::set<std::uint64_t>;
+    return *ids;
 }
 std::uint64_t NextSerial() {
     static std::uint64_t n = 0;

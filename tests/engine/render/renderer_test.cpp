@@ -106,6 +106,17 @@ TEST_F(OffscreenRenderer, LinesCoverTheirWidthAndNothingBeyond) {
     ExpectColor(r->ReadPixel(2, 32), Color::black(), "before the start");
 }
 
+TEST_F(OffscreenRenderer, ALineSpritesTopRunsAlongTheLinesLeftSide) {
+    // Top half red, bottom half blue: on a line drawn to the right, red is above.
+    PixelImage img(8, 8, Color{0, 0, 1});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) img.Set(x, y, Color::red());
+    auto beam = Sprite::Create("beam", Texture::FromImage(img));
+    r->DrawLine({4, 32}, {60, 32}, 20, 20, Color::white(), Color::white(), beam.get());
+    ExpectColor(r->ReadPixel(32, 26), Color::red(), "upper side");
+    ExpectColor(r->ReadPixel(32, 38), Color{0, 0, 1}, "lower side");
+}
+
 TEST_F(OffscreenRenderer, ClipRectsNestAndRestore) {
     r->PushClip({0, 0, 32, 64});
     r->PushClip({16, 0, 48, 64});
@@ -211,6 +222,9 @@ TEST(WindowRenderer, OpensAndTogglesFullscreenOnF11AndAltEnterOnly) {
     w->SetLogicalSize(640, 360);
     EXPECT_EQ(w->width(), 640);
     EXPECT_EQ(w->height(), 360);
+    Vector2 p = w->WindowToDrawing({160, 90});
+    EXPECT_NEAR(p.x, 320, 1);
+    EXPECT_NEAR(p.y, 180, 1);
     EXPECT_FALSE(w->HandleFullscreenKey(SDLK_RETURN, KMOD_NONE));
     EXPECT_FALSE(w->HandleFullscreenKey(SDLK_a, KMOD_LALT));
     EXPECT_TRUE(w->HandleFullscreenKey(SDLK_F11, KMOD_NONE));
