@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/app_paths.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/scene_data_conveter.hpp"
@@ -83,7 +85,9 @@ TEST_F(LevelsCommandTest, TheShippedLevelFileIsClean) {
     EXPECT_EQ(out.str(), "ok\n");
     EXPECT_EQ(Run({"list"}), 0);
     const std::string listed = out.str();
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 3);
+    std::ifstream shipped(AppPaths::ResourceFolder() / "dat.txt");
+    const auto levels = nlohmann::json::parse(shipped);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), static_cast<long>(levels.size()));
 }
 
 TEST_F(LevelsCommandTest, CheckReportsEachProblemWithItsPlace) {
