@@ -27,7 +27,7 @@ protected:
 TEST_F(MatchRunnerTest, EveryShippedLevelBuildsCleanlyAndStartsItsMatch) {
     GameSystem::LoadData();
     ASSERT_TRUE(GameSystem::SceneDatas);
-    ASSERT_GE(GameSystem::SceneDatas->size(), 3u);
+    ASSERT_GE(GameSystem::SceneDatas->size(), 5u);
     for (const SceneData& level : *GameSystem::SceneDatas) {
         LogCapture log;
         ASSERT_TRUE(StartDataLevel(level.Level)) << "level " << level.Level;
