@@ -49,9 +49,6 @@ public:
     // is empty afterwards).
     std::shared_ptr<const AudioClip> Build(std::string name, float peak = 0.9f);
 
-    int sampleRate() const { return rate; }
-    float seconds() const { return static_cast<float>(buffer.size()) / static_cast<float>(rate); }
-
 private:
     int rate;
     bool wrap;

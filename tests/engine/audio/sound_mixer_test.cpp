@@ -126,6 +126,7 @@ TEST_F(SoundMixerTest, ForcedMuteSilencesWhateverTheGameMuteSays) {
         c.muted ? mixer.MuteAll() : mixer.UnmuteAll();
         EXPECT_EQ(mixer.IsSilenced(), c.silenced) << c.forced << c.muted;
         EXPECT_EQ(mixer.IsMuted(), c.muted);
+        EXPECT_EQ(mixer.IsForcedMute(), c.forced);
     }
 }
 
