@@ -43,6 +43,7 @@ void AddCannon() {
     cannon->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
     for (const char* part : {"tank_player1_body", "tank_player1_barrel"}) {
         GameObject* picture = GameObject::Create("Sprite", cannon->transform());
+        picture->transform()->SetLocalScale({1.5f, 1.5f, 1});
         picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(part), 10);
     }
 }

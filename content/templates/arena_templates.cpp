@@ -19,6 +19,9 @@ constexpr float PieceSize = 0.64f;
 // World size of the art at scale 1: "wall" is 0.2 units, "crate" and "floor" 0.4.
 constexpr float WallArtSize = 0.2f;
 constexpr float TileArtSize = 0.4f;
+// Tanks, pickups and orbs are drawn half as large again as their art, so a standard tank is 0.6
+// units across, a pickup 0.45 and an orb about 0.4.
+constexpr Vector3 ArtScale{1.5f, 1.5f, 1};
 // The floor is laid in tiles of this many units.
 constexpr float FloorTile = 2.f;
 
@@ -74,8 +77,8 @@ void RegisterEnemy(const std::string& name, const std::string& kind, float radiu
     body->SetGravityScale(0);
     body->SetFreezeRotation(true);
     tank->AddComponent<CircleCollider2D>()->SetRadius(radius);
-    AddPicture(tank, "tank_" + kind + "_body", TankOrder);
-    AddPicture(tank, "tank_" + kind + "_barrel", BarrelOrder)->gameObject()->name = "Barrel";
+    AddPicture(tank, "tank_" + kind + "_body", TankOrder, ArtScale);
+    AddPicture(tank, "tank_" + kind + "_barrel", BarrelOrder, ArtScale)->gameObject()->name = "Barrel";
     tank->SetActive(false);
 }
 
@@ -85,7 +88,7 @@ void RegisterPickup(const std::string& name, const std::string& sprite) {
     auto* area = pickup->AddComponent<CircleCollider2D>();
     area->SetRadius(0.25f);
     area->SetIsTrigger(true);
-    AddPicture(pickup, sprite, PickupOrder);
+    AddPicture(pickup, sprite, PickupOrder, ArtScale);
 }
 
 // The laser emitter: child 0 is the top orb, child 1 the bottom orb; the level file moves both.
@@ -95,14 +98,14 @@ void RegisterLaser() {
     for (const char* end : {"Top", "Bot"}) {
         GameObject* orb = GameObject::Create(end, laser->transform());
         orb->transform()->SetLocalPosition({0, end[0] == 'T' ? 1.5f : -1.5f, 0});
-        AddPicture(orb, "laser_orb", PickupOrder);
+        AddPicture(orb, "laser_orb", PickupOrder, ArtScale);
     }
 
     GameObject* button = Templates::Create("Prefabs/Projectile/LaserSwitch");
     auto* plate = button->AddComponent<BoxCollider2D>();
     plate->SetSize({0.5f, 0.5f});
     plate->SetIsTrigger(true);
-    AddPicture(button, "switch_off", PickupOrder);
+    AddPicture(button, "switch_off", PickupOrder, ArtScale);
 }
 
 void RegisterGrid() {
