@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/autoplay_bot.hpp"
 #include "content/content.hpp"
 #include "engine/audio/sdl_mixer_backend.hpp"
 #include "engine/audio/sound_mixer.hpp"
@@ -32,6 +33,7 @@ constexpr int kFramesAfterEnd = 90;
 GameApp::GameApp(CommandLine commandLine) : cl(std::move(commandLine)) {}
 
 GameApp::~GameApp() {
+    bot.reset();
     engine.reset();
     PlayerPrefs::Shutdown();
     Debug::CloseLogFile();
@@ -95,10 +97,12 @@ bool GameApp::StartPlay() {
         std::cerr << "tank-battle: level " << level << " cannot be played (see the log)\n";
         return false;
     }
+    if (cl.autoplay) bot = std::make_unique<AutoplayBot>();
     return true;
 }
 
 void GameApp::StepFrame(float realDeltaTime) {
+    if (bot) bot->BeforeFrame();
     engine->Step(realDeltaTime);
     ++frames;
 }

@@ -7,6 +7,7 @@
 #include "app/command_line.hpp"
 
 class Engine;
+class AutoplayBot;
 
 class GameApp {
 public:
@@ -30,6 +31,7 @@ private:
 
     CommandLine cl;
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<AutoplayBot> bot;
     int frames = 0;
     int framesAfterEnd = 0;
 };
