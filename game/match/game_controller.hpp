@@ -73,7 +73,7 @@ public:
     // Starts the match; the first stage is switched on before this returns.
     void Init();
     // Recounts the enemies left (current stage's active ones plus every later stage's), shows and
-    // returns the count.
+    // returns the count; before the first stage has started every stage counts in full.
     int CheckMonsterLeft();
 
     // False, keeping the earlier pool, when `name` is taken.

@@ -4,6 +4,7 @@
 
 #include "content/content.hpp"
 #include "game/core/game_system.hpp"
+#include "game/match/game_controller.hpp"
 #include "tests/game/match/match_fixture.hpp"
 
 namespace {
@@ -42,6 +43,7 @@ TEST_F(MatchRunnerTest, EveryShippedLevelBuildsCleanlyAndStartsItsMatch) {
         std::string all = std::to_string(enemies);
         EXPECT_EQ(summary["counter"], all + " / " + all) << "level " << level.Level;
         EXPECT_EQ(GameObject::Find("Cannon")->transform()->position(), level.PlayerTankPosition->toVector3());
+        EXPECT_EQ(GameController::Instance()->Player.get(), GameObject::Find("Cannon"));
     }
 }
 
