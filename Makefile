@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev \
               libbox2d-dev librecast-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev \
-              libbenchmark-dev
+              libbenchmark-dev xvfb xauth
 ARGS       ?=
 
 .PHONY: all deps configure build play test bench asan clean

@@ -121,6 +121,10 @@ void SdlInputSource::Handle(const SDL_Event& e, InputSystem& input) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: input.InjectFocusLost(); break;
+        // The window's close button: SDL sends this before (or, with several windows, instead of) quit.
+        case SDL_WINDOWEVENT_CLOSE:
+            if (Engine::HasCurrent()) Engine::Current().RequestQuit();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // With a mapping the drawing area, not the window, is the screen; its owner sets the size.
             if (!windowMapping) input.SetScreenSize({float(e.window.data1), float(e.window.data2)});

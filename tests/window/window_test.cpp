@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/core.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/render_system.hpp"
+
+namespace {
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        auto window = Renderer::OpenWindow("Tank Battle test", 640, 360);
+        ASSERT_NE(window, nullptr);
+        windowId = SDL_GetWindowID(window->window());
+        engine.System<RenderSystem>().SetRenderer(std::move(window));
+        engine.System<InputSystem>();
+        engine.RunFrames(3);
+    }
+    void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+    Engine engine;
+    Uint32 windowId = 0;
+};
+
+TEST_F(WindowTest, ClosesCleanlyFromItsCloseButton) {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = windowId;
+    Push(close);
+    engine.Step();
+    EXPECT_TRUE(engine.QuitRequested());
+    engine.System<RenderSystem>().SetRenderer(nullptr);
+}
+
+TEST_F(WindowTest, EscapeIsTheBackKey) {
+    int backs = 0;
+    engine.System<InputSystem>().OnBack.AddListener([&] { ++backs; });
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    key.key.windowID = windowId;
+    Push(key);
+    engine.Step();
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(engine.QuitRequested());
+}
+}  // namespace
