@@ -1,0 +1,20 @@
+#pragma once
+// Clears a sprite (or swaps in another) a moment after its object first shows. The wait is in real
+// time, so it happens while the game is paused too. The object is removed before the next scene load.
+#include "engine/core/core.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+class SpriteRemover : public Component {
+public:
+    Ref<SpriteRenderer> spriteRenderer;
+    float timeToDestroy = 0.1f;
+    SpritePtr spriteToReplace;
+
+    // Starts ChangeSprite and hands the object to the loading screen's list of objects removed
+    // before the next load.
+    void Start() override;
+
+private:
+    Coroutine ChangeSprite();
+};
