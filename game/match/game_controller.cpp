@@ -7,10 +7,12 @@
 #include "engine/core/player_prefs.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/analytics/handle_fire_base.hpp"
+#include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
 #include "game/frontend/content_controller.hpp"
 #include "game/frontend/popup_modifier.hpp"
 #include "game/match/i_player_tank.hpp"
+#include "game/match/loading_screen_controller.hpp"
 
 namespace {
 // Words of `text` split at every single space, as the labels are read: two spaces in a row give
@@ -43,6 +45,10 @@ int WordOrZero(const Ref<Text>& label, size_t index) {
 }
 
 bool IsActive(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+void PlaySound(SoundManager::ESound sound) {
+    if (SoundManager* sm = SoundManager::Instance()) sm->Play(sound, false, false);
+}
 }  // namespace
 
 void GameController::Awake() {
@@ -69,6 +75,7 @@ void GameController::SetGameState(GameState value) {
 
 void GameController::EnterStart() {
     if (MobileController) MobileController->SetActive(true);
+    if (SoundManager* sm = SoundManager::Instance()) sm->PauseAll();
 }
 
 void GameController::EnterWin() {
@@ -80,11 +87,13 @@ void GameController::EnterWin() {
         PlayerPrefs::SetInt("CurrentLevel", lv + 1);
     }
     GameSystem::level_fail = 0;
+    PlaySound(SoundManager::ESound::Win);
     StartCoroutine(EndGame(WinMenu));
     onGameDone.Invoke();
 }
 
 void GameController::EnterLose() {
+    PlaySound(SoundManager::ESound::Lose);
     if (PlayerPrefs::GetInt("CurrentLevel", 0) == Level()) ++GameSystem::level_fail;
     StartCoroutine(EndGame(LoseMenu));
 }
@@ -128,6 +137,7 @@ void GameController::Init() {
     }
     if (!IgnoreTankLevelChange) SetPlayerTankLevel();
     SetLevel(Level());
+    PlayLevelMusic();
     if (TapToStart) TapToStart->SetActive(true);
     if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->LogEventStart(Level());
     Debug::Log("send data " + std::to_string(Level()));
@@ -149,6 +159,12 @@ void GameController::SetPlayerTankLevel() {
     int lv = Level();
     int tankLevel = lv >= ContentController::BossUpgradeLevel ? 3 : lv < ContentController::EliteUpgradeLevel ? 1 : 2;
     if (IPlayerTank* tank = FindObjectOfType<IPlayerTank>()) tank->SetTankLevel(tankLevel);
+}
+
+void GameController::PlayLevelMusic() {
+    const LoadingScreenController* loading = LoadingScreenController::Instance();
+    bool raidBoss = loading && std::count(loading->LevelWithRaidBossMusic.begin(), loading->LevelWithRaidBossMusic.end(), Level()) > 0;
+    PlaySound(raidBoss ? SoundManager::ESound::RaidBoss : SoundManager::ESound::OnPlayMusic);
 }
 
 Coroutine GameController::StageSequence() {
@@ -199,9 +215,13 @@ Coroutine GameController::ReleaseLater(std::string name, Ref<GameObject> temp, f
     if (auto pool = GetPool(name)) pool->Release(temp);
 }
 
-// The end of a match as far as it goes without the result menus: the controls go away and, after
-// 1.5 s of real time, the game freezes behind the menu.
+// The end of a match as far as it goes without the result menus: the music stops, the controls go
+// away and, after 1.5 s of real time, the game freezes behind the menu.
 Coroutine GameController::EndGame(Ref<GameObject> OpenMenu) {
+    if (SoundManager* sm = SoundManager::Instance()) {
+        sm->Pause(SoundManager::ESound::RaidBoss);
+        sm->Pause(SoundManager::ESound::OnPlayMusic);
+    }
     if (MobileController) MobileController->SetActive(false);
     co_await WaitForSecondsRealtime(1.5f);
     Time::timeScale = 0.f;

@@ -97,6 +97,7 @@ private:
     void EnterStart();
     void EnterPreStart();
     void SetPlayerTankLevel();
+    void PlayLevelMusic();
     void WriteCounter(int left, int maximum);
 
     static inline Ref<GameController> instance;

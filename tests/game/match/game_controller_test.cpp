@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_mixer.hpp"
 #include "game/analytics/handle_fire_base.hpp"
+#include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
 #include "game/frontend/popup_modifier.hpp"
 #include "game/match/i_player_tank.hpp"
+#include "game/match/loading_screen_controller.hpp"
 #include "tests/game/match/match_fixture.hpp"
 
 namespace {
@@ -270,4 +273,37 @@ TEST_F(GameControllerTest, PreStartClosesTheMenus) {
     match->SetGameState(GameState::PreStart);
     EXPECT_FALSE(pause->activeSelf());
 }
+}  // namespace
+
+namespace {
+struct MusicCase {
+    const char* name;
+    bool raidBossLevel;
+    GameState ending;
+    const char* music;
+    const char* sting;
+};
+
+class GameControllerMusicTest : public MatchFixture, public ::testing::WithParamInterface<MusicCase> {};
+
+TEST_P(GameControllerMusicTest, PlaysTheLevelMusicThenTheEndingSting) {
+    const MusicCase& c = GetParam();
+    GameObject::Create("Sound")->AddComponent<SoundManager>();
+    auto* loading = GameObject::Create("Loading Screen")->AddComponent<LoadingScreenController>();
+    loading->LevelWithRaidBossMusic = {c.raidBossLevel ? 9 : 10};
+    match->SetLevel(9);
+    match->stage = {MakeStage(1, 1)};
+    match->Init();
+    SoundMixer& mixer = SoundMixer::Current();
+    EXPECT_TRUE(mixer.IsPlaying(c.music));
+    EXPECT_EQ(mixer.PlayCount("RAIDBOSS") + mixer.PlayCount("On Play Music"), 1);
+    match->SetGameState(c.ending);
+    EXPECT_EQ(mixer.PlayCount(c.sting), 1);
+    EXPECT_TRUE(mixer.IsPaused(c.music)) << "the music stops when the match ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GameControllerMusicTest,
+                         ::testing::Values(MusicCase{"PlainLevelWon", false, GameState::Win, "On Play Music", "win"},
+                                           MusicCase{"RaidBossLevelLost", true, GameState::Lose, "RAIDBOSS", "lose"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
