@@ -1,0 +1,14 @@
+#include "game/tanks/enemy_bullet.hpp"
+
+#include "game/tanks/tank.hpp"
+
+void EnemyBullet::OnCollisionEnter2D(const Collision2D& collision) {
+    Bullet::OnCollisionEnter2D(collision);
+    GameObject* other = collision.gameObject.get();
+    if (!other || !other->CompareTag("Ally Tank")) return;
+    if (auto* tank = other->GetComponent<::Tank>()) {
+        float amount = Damage;
+        tank->ReceiveDamage(amount);
+    }
+    ReleaseToPool();
+}

@@ -1,0 +1,140 @@
+#include "game/tanks/enemy_tank.hpp"
+
+#include <cmath>
+
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "game/audio/sound_manager.hpp"
+#include "game/match/game_controller.hpp"
+#include "game/tanks/bullet.hpp"
+#include "game/tanks/health_bar_controller.hpp"
+
+namespace {
+// The rotation (degrees about z) whose local up axis points along `direction`.
+float UpTowards(Vector2 direction) { return std::atan2(-direction.x, direction.y) * Mathf::Rad2Deg; }
+}  // namespace
+
+void EnemyTank::SetHealth(float value) {
+    Tank::SetHealth(value);
+    if (Health() > 0) return;
+    gameObject()->SetActive(false);
+    isDead = true;
+    if (GameController* match = GameController::Instance()) match->CheckMonsterLeft();
+}
+
+float EnemyTank::MoveSpeed() const { return agent ? agent->speed : moveSpeed; }
+
+void EnemyTank::SetMoveSpeed(float value) {
+    moveSpeed = value;
+    if (agent) agent->speed = value;
+}
+
+void EnemyTank::ReceiveDamage(float& amount) {
+    Tank::ReceiveDamage(amount);
+    SetHealth(Health() - amount);
+}
+
+void EnemyTank::AddData(const TankStats& record) {
+    health += record.health;
+    damage += record.damage;
+    attackSpeed += record.attackSpeed;
+    SetMoveSpeed(MoveSpeed() + record.moveSpeed);
+    Debug::Log(gameObject()->name + " " + record.name);
+}
+
+void EnemyTank::Shoot(std::optional<Vector3> secondTarget) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play(SoundManager::ESound::EnemyShoot, false, true);
+    GameObject* shot = BulletPool ? BulletPool->Get() : nullptr;
+    if (!shot) return;
+    auto* bulletComponent = shot->GetComponent<::Bullet>();
+    if (bulletComponent) bulletComponent->Tank = gameObject();
+    Vector3 d = secondTarget ? *secondTarget : Vector3(BarrelDirection.x, BarrelDirection.y, 0);
+    shot->transform()->SetRotationZ(UpTowards(d));
+    shot->transform()->SetPosition(BulletSpawnPosition ? BulletSpawnPosition->position() : transform()->position());
+    if (!bulletComponent) return;
+    bulletComponent->SetTarget(d);
+}
+
+void EnemyTank::ChangePosition() {
+    if (Target && !PlayerFound)
+        RandomPosition = Target->position();
+    else if (Target)
+        RandomPosition = transform()->position() +
+                         Vector3(static_cast<float>(Random::Range(WanderMin, WanderMax)),
+                                 static_cast<float>(Random::Range(WanderMin, WanderMax)), 0);
+    if (agent) agent->SetDestination(RandomPosition);
+}
+
+void EnemyTank::OnDrag(const PointerEventData&) {
+    if (GameObject* enemies = GameObject::Find("Enemies")) transform()->SetParent(enemies->transform(), true);
+}
+
+void EnemyTank::ResetSleepTimer() {
+    SleepTimer = Random::Range(SleepDuration - SleepVariation, SleepDuration + SleepVariation);
+}
+
+void EnemyTank::Start() {
+    if (auto* body = GetComponent<Rigidbody2D>()) body->SetAngularVelocity(StartAngularVelocity);
+    agent = GetComponent<NavMeshAgent>();
+    if (agent && !data.empty()) agent->speed = data[0].moveSpeed;
+    Tank::Start();
+    if (agent) {
+        agent->updateRotation = false;
+        agent->updateUpAxis = false;
+    }
+    GameController* match = GameController::Instance();
+    if (match && match->Player) Target = match->Player->transform();
+    ResetSleepTimer();
+    ChangePosition();
+    timer = attackSpeed - 1;
+}
+
+void EnemyTank::Update() {
+    if (!Active) {
+        if (agent) agent->isStopped = true;
+        return;
+    }
+    WaitBeforeUpdate -= Time::deltaTime;
+    if (WaitBeforeUpdate > 0) {
+        if (agent) agent->isStopped = true;
+        return;
+    }
+    if (agent) agent->isStopped = false;
+    SleepTimer -= Time::deltaTime;
+    if (SleepTimer <= 0) {
+        ChangePosition();
+        ResetSleepTimer();
+    }
+    Tank::Update();
+    if (!Target) return;
+    AimAndFire();
+    FacePath();
+    if (HealthBar) HealthBar->UpdateTransform();
+}
+
+void EnemyTank::AimAndFire() {
+    Vector3 here = transform()->position();
+    Vector3 player = Target->position();
+    if (Barrel) Barrel->transform()->SetRotationZ(UpTowards(player - here));
+    Vector3 muzzle = BulletSpawnPosition ? BulletSpawnPosition->position() : here;
+    hit = Physics2D::Raycast(muzzle, Vector2(player - muzzle), FireRange, layer);
+    if (hit && hit.collider->gameObject()->CompareTag("Ally Tank") && timer > attackSpeed) {
+        PlayerFound = true;
+        ShootSuccess();
+    } else {
+        PlayerFound = false;
+    }
+    BarrelDirection = Vector2(muzzle - here);
+}
+
+void EnemyTank::FacePath() {
+    if (!agent) return;
+    std::vector<Vector3> corners = agent->GetCorners();
+    if (corners.size() < 2) return;
+    Vector3 here = transform()->position();
+    // The turret keeps facing the player while the body turns under it.
+    float turret = Barrel ? Barrel->transform()->rotationZ() : 0;
+    transform()->SetRotationZ(UpTowards(corners[1] - here));
+    if (Barrel) Barrel->transform()->SetRotationZ(turret);
+}
