@@ -2,10 +2,10 @@
 // The first collider a ray met. Reads false when nothing was hit.
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/physics/collider_2d.hpp"
 
-class Collider2D;
 class Rigidbody2D;
-class Transform;
 
 struct RaycastHit2D {
     Vector2 point;
