@@ -9,6 +9,7 @@
 #include "game/match/game_controller.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
+#include "game/tanks/i_bounce_effect.hpp"
 
 namespace {
 // The rotation (degrees about z) whose local up axis points along `direction`.
@@ -40,7 +41,13 @@ void EnemyTank::AddData(const TankStats& record) {
     damage += record.damage;
     attackSpeed += record.attackSpeed;
     SetMoveSpeed(MoveSpeed() + record.moveSpeed);
-    Debug::Log(gameObject()->name + " " + record.name);
+    Debug::Log(gameObject()->name + " " + RecordName(record));
+}
+
+std::string EnemyTank::RecordName(const TankStats& record) const {
+    for (size_t i = 0; i < data.size() && i < DataNames.size(); ++i)
+        if (&data[i] == &record) return DataNames[i];
+    return "";
 }
 
 void EnemyTank::Shoot(std::optional<Vector3> secondTarget) {
@@ -54,6 +61,7 @@ void EnemyTank::Shoot(std::optional<Vector3> secondTarget) {
     shot->transform()->SetPosition(BulletSpawnPosition ? BulletSpawnPosition->position() : transform()->position());
     if (!bulletComponent) return;
     bulletComponent->SetTarget(d);
+    if (auto* bounce = GetComponent<IBounceEffect>()) bulletComponent->SetIsBounce(bounce->BounceTimeLeft() > 0);
 }
 
 void EnemyTank::ChangePosition() {
