@@ -16,5 +16,5 @@ struct TankStats {
     // World units per second.
     float moveSpeed = 0;
     // The record's own name, as an editor asset has one (enemies log it when they grow).
-    std::string name;
+    std::string name{};
 };
