@@ -1,6 +1,7 @@
 #include "content/scenes/arena_scene.hpp"
 
 #include "content/templates/arena_templates.hpp"
+#include "content/ui/match_menus.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/sound_manager.hpp"
 #include "game/core/level_deserialize.hpp"
 #include "game/match/game_controller.hpp"
 
@@ -73,9 +75,19 @@ void AddMatch() {
     match->GameUI = ui;
     match->Player = GameObject::Find("Cannon");
     match->TimeBetweenSpawn = StagePause;
+    MatchMenus::Build(match);
+}
+
+// The sound manager belongs to the start-up scene and survives every scene change; a run that goes
+// straight to an arena makes it here, once.
+void AddSoundManager() {
+    if (FindObjectOfType<SoundManager>(true)) return;
+    auto* sound = GameObject::Create("Sound Manager")->AddComponent<SoundManager>();
+    sound->dontDestroyOnLoad = true;
 }
 
 void BuildArenaScene() {
+    AddSoundManager();
     AddCamera();
     AddLevelBuilder();
     AddCannon();

@@ -13,6 +13,7 @@
 #include "game/frontend/popup_modifier.hpp"
 #include "game/match/i_player_tank.hpp"
 #include "game/match/loading_screen_controller.hpp"
+#include "game/tanks/i_destroyable.hpp"
 
 namespace {
 // Words of `text` split at every single space, as the labels are read: two spaces in a row give
@@ -173,6 +174,9 @@ Coroutine GameController::StageSequence() {
             if (monster) monster->SetActive(true);
         for (const Ref<GameObject>& item : stage[i].projectile)
             if (item) item->SetActive(true);
+        for (const Ref<GameObject>& item : stage[i].DestroyOnRoundStart)
+            if (item)
+                if (auto* destroyable = item->GetComponent<IDestroyable>()) destroyable->Destroy();
         currentStage = static_cast<int>(i);
         co_await WaitUntil([this, i] {
             return i >= stage.size() || std::none_of(stage[i].monsters.begin(), stage[i].monsters.end(), IsActive);

@@ -7,6 +7,7 @@
 #include "game/frontend/popup_modifier.hpp"
 #include "game/match/i_player_tank.hpp"
 #include "game/match/loading_screen_controller.hpp"
+#include "game/tanks/i_destroyable.hpp"
 #include "tests/game/match/match_fixture.hpp"
 
 namespace {
@@ -16,6 +17,12 @@ public:
     void SetTankLevel(int value) override { tankLevel = value; }
     float CurrentHealth() const override { return 10; }
     float MaximumHealth() const override { return 10; }
+};
+
+class SpyCrate : public Component, public IDestroyable {
+public:
+    int destroyed = 0;
+    void Destroy() override { ++destroyed; }
 };
 
 using GameControllerTest = MatchFixture;
@@ -116,6 +123,23 @@ TEST_F(GameControllerTest, InitSwitchesOnTheFirstStageAndTheOverlayAndLogsTheSta
     EXPECT_TRUE(overlay->activeSelf());
     EXPECT_EQ(log.Count("send data 3"), 1);
     EXPECT_TRUE(match->isInit);
+}
+
+TEST_F(GameControllerTest, AStageClearsItsObjectsWhenItStarts) {
+    auto* crate = GameObject::Create("Crate")->AddComponent<SpyCrate>();
+    GameObject* gone = GameObject::Create("Gone");
+    gone->AddComponent<SpyCrate>();
+    Stage second = MakeStage(2, 1);
+    second.DestroyOnRoundStart = {crate->gameObject(), gone, GameObject::Create("Plain")};
+    match->stage = {MakeStage(1, 1), second};
+    match->Init();
+    ::Destroy(gone);
+    engine.Step();
+    EXPECT_EQ(crate->destroyed, 0);
+    Kill(match->stage[0].monsters[0]);
+    RunSeconds(1.2f);
+    EXPECT_EQ(match->CurrentStage()->StageNumber, 2);
+    EXPECT_EQ(crate->destroyed, 1);
 }
 
 TEST_F(GameControllerTest, NextStageWaitsTimeBetweenSpawnOfGameTime) {
