@@ -11,7 +11,6 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/arena/laser_orb.hpp"
 
 namespace {
 // Side of one wall piece and of a crate, in world units.
@@ -91,23 +90,6 @@ void RegisterPickup(const std::string& name, const std::string& sprite) {
     AddPicture(pickup, sprite, PickupOrder, ArtScale);
 }
 
-// The laser emitter: child 0 is the top orb, child 1 the bottom orb; the level file moves both.
-void RegisterLaser() {
-    GameObject* laser = Templates::Create("Prefabs/Projectile/Laser");
-    laser->AddComponent<LaserOrb>();
-    for (const char* end : {"Top", "Bot"}) {
-        GameObject* orb = GameObject::Create(end, laser->transform());
-        orb->transform()->SetLocalPosition({0, end[0] == 'T' ? 1.5f : -1.5f, 0});
-        AddPicture(orb, "laser_orb", PickupOrder, ArtScale);
-    }
-
-    GameObject* button = Templates::Create("Prefabs/Projectile/LaserSwitch");
-    auto* plate = button->AddComponent<BoxCollider2D>();
-    plate->SetSize({0.5f, 0.5f});
-    plate->SetIsTrigger(true);
-    AddPicture(button, "switch_off", PickupOrder, ArtScale);
-}
-
 void RegisterGrid() {
     MakeWall(Templates::Create("Prefabs/Grid/Wall"), {PieceSize, PieceSize});
 
@@ -135,5 +117,4 @@ void RegisterArenaTemplates() {
     RegisterPickup("TripleShot", "pickup_triple");
     RegisterPickup("Bounce", "pickup_bounce");
     RegisterPickup("Bomb", "pickup_bomb");
-    RegisterLaser();
 }

@@ -1,0 +1,149 @@
+#include "content/templates/laser_templates.hpp"
+
+#include <string>
+#include <utility>
+
+#include "content/game_layers.hpp"
+#include "engine/core/core.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
+#include "engine/physics/box_collider_2d.hpp"
+#include "engine/physics/circle_collider_2d.hpp"
+#include "engine/render/animator.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/arena/laser_switch_lamp.hpp"
+#include "game/arena/on_off_button.hpp"
+#include "game/arena/on_off_laser.hpp"
+#include "game/arena/permanent_laser_beam.hpp"
+#include "game/arena/temporary_laser_beam.hpp"
+#include "game/arena/temporary_laser_orb.hpp"
+
+namespace {
+// Layer 2 is the engine's "Ignore Raycast": beams pass over switches and fixed beams.
+constexpr int IgnoreRaycastLayer = 2;
+// Orbs are drawn half as large again as their art, as the arena's other pieces are.
+constexpr Vector3 ArtScale{1.5f, 1.5f, 1};
+// Radius of an orb's solid core: tanks drive round it and the beam ends at the bottom orb's rim
+// (the ray itself has no end, so without it the beam would run on to the next wall).
+constexpr float OrbRadius = 0.12f;
+// Distance between the two orbs of a template, before the level file moves them.
+constexpr float OrbSpan = 3.f;
+// Navigation keeps this wide a band clear along a live beam.
+constexpr float BeamClearance = 0.35f;
+// The beam art is 0.1 units square at scale 1; a fixed beam is drawn this wide.
+constexpr float BeamArtSize = 0.1f;
+constexpr float FixedBeamWidth = 0.16f;
+// The spark sits this far out from a shield's centre, on its rim.
+constexpr float ShieldRadius = 0.42f;
+
+enum Order { SwitchOrder = 4, BeamOrder = 12, OrbOrder = 13, SparkOrder = 21 };
+
+SpriteRenderer* AddPicture(GameObject* parent, const std::string& sprite, int order, Vector3 scale = ArtScale,
+                           Vector3 localPosition = {}) {
+    GameObject* picture = GameObject::Create("Sprite", parent->transform());
+    picture->transform()->SetLocalScale(scale);
+    picture->transform()->SetLocalPosition(localPosition);
+    return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
+}
+
+// A spark that pulses on the rim of a shield while a beam presses on it; it shows nothing until
+// its "Hit" trigger is set.
+void RegisterLaserHit() {
+    GameObject* spark = Templates::Create(LaserHitPath);
+    AddPicture(spark, "laser_hit", SparkOrder, {0.5f, 0.5f, 1}, {0, ShieldRadius, 0});
+    auto* anim = spark->AddComponent<Animator>();
+    AnimationClip idle;
+    idle.name = "Idle";
+    idle.length = 0.1f;
+    idle.loop = true;
+    idle.tracks = {{"Sprite", AnimatedProperty::ColorA, {{0, 0}}}};
+    AnimationClip pulse;
+    pulse.name = "Spark";
+    pulse.length = 0.16f;
+    pulse.loop = true;
+    pulse.tracks = {{"Sprite", AnimatedProperty::ColorA, {{0, 1}}},
+                    {"Sprite", AnimatedProperty::Scale, {{0, 0.4f}, {0.08f, 0.65f}, {0.16f, 0.4f}}},
+                    {"Sprite", AnimatedProperty::RotationZ, {{0, 0}, {0.16f, 60}}}};
+    anim->clips = {idle, pulse};
+    anim->transitions = {{"Hit", "Spark", "Idle"}};
+    anim->defaultClip = "Idle";
+}
+
+GameObject* AddOrb(GameObject* emitter, const char* name, float y) {
+    GameObject* orb = GameObject::Create(name, emitter->transform());
+    orb->transform()->SetLocalPosition({0, y, 0});
+    orb->layer = GameLayers::Wall;
+    orb->AddComponent<CircleCollider2D>()->SetRadius(OrbRadius);
+    AddPicture(orb, "laser_orb", OrbOrder);
+    return orb;
+}
+
+// The parts every orb pair shares: top orb (child 0), bottom orb (child 1), the beam's line and
+// the navigation obstacle that the live beam stretches.
+template <class Orb>
+Orb* RegisterOrbPair(const std::string& path) {
+    GameObject* emitter = Templates::Create(path);
+    auto* orb = emitter->AddComponent<Orb>();
+    orb->TopOrb = AddOrb(emitter, "Top", OrbSpan / 2);
+    orb->BotOrb = AddOrb(emitter, "Bot", -OrbSpan / 2);
+
+    GameObject* beam = GameObject::Create("Beam", emitter->transform());
+    auto* line = beam->AddComponent<LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetWidth(0);
+    line->sprite = SpriteLibrary::Get("laser_beam");
+    line->sortingOrder = BeamOrder;
+    orb->LaserPrefab = beam;
+
+    GameObject* obstacle = GameObject::Create("Obstacle", emitter->transform());
+    obstacle->AddComponent<NavMeshObstacle>()->size = {BeamClearance, LaserOrb::ObstacleLength, 1};
+    obstacle->SetActive(false);
+    orb->obstacle = obstacle;
+
+    orb->LaserHitAnim = Templates::Find(LaserHitPath);
+    return orb;
+}
+
+void RegisterSwitchedLaser() {
+    auto* laser = RegisterOrbPair<OnOffLaser>("Prefabs/Projectile/LaserSwitch");
+    GameObject* button = GameObject::Create("Switch", laser->transform());
+    button->transform()->SetLocalPosition({1.2f, 0, 0});
+    button->layer = IgnoreRaycastLayer;
+    auto* plate = button->AddComponent<BoxCollider2D>();
+    plate->SetSize({0.5f, 0.5f});
+    plate->SetIsTrigger(true);
+    button->AddComponent<OnOffButton>()->laser = laser;
+    auto* lamp = button->AddComponent<LaserSwitchLamp>();
+    lamp->laser = laser;
+    lamp->lamp = AddPicture(button, "switch_off", SwitchOrder, {1, 1, 1});
+    lamp->on = SpriteLibrary::Get("switch_on");
+    lamp->off = SpriteLibrary::Get("switch_off");
+}
+
+// A fixed beam across its object's x axis, with an orb at each end; returns the beam and its picture.
+template <class Beam>
+std::pair<Beam*, SpriteRenderer*> RegisterFixedBeam(const std::string& path) {
+    GameObject* root = Templates::Create(path);
+    root->layer = IgnoreRaycastLayer;
+    auto* beam = root->AddComponent<Beam>();
+    auto* trigger = root->AddComponent<BoxCollider2D>();
+    trigger->SetSize({OrbSpan, FixedBeamWidth});
+    trigger->SetIsTrigger(true);
+    root->AddComponent<NavMeshObstacle>()->size = {OrbSpan, BeamClearance, 1};
+    SpriteRenderer* picture =
+        AddPicture(root, "laser_beam", BeamOrder, {OrbSpan / BeamArtSize, FixedBeamWidth / BeamArtSize, 1});
+    for (float x : {-OrbSpan / 2, OrbSpan / 2}) AddPicture(root, "laser_orb", OrbOrder, ArtScale, {x, 0, 0});
+    return {beam, picture};
+}
+}  // namespace
+
+void RegisterLaserTemplates() {
+    RegisterLaserHit();
+    RegisterOrbPair<TemporaryLaserOrb>("Prefabs/Projectile/Laser")->alert = SpriteLibrary::Get("laser_orb_alert");
+    RegisterOrbPair<LaserOrb>("Prefabs/Projectile/LaserOrb");
+    RegisterSwitchedLaser();
+    RegisterFixedBeam<PermanentLaserBeam>("Prefabs/Projectile/Beam");
+    auto [timed, picture] = RegisterFixedBeam<TemporaryLaserBeam>("Prefabs/Projectile/TimedBeam");
+    timed->LaserBeam = picture;
+}

@@ -1,0 +1,5 @@
+#include "game/arena/laser_switch_lamp.hpp"
+
+void LaserSwitchLamp::LateUpdate() {
+    if (laser && lamp) lamp->sprite = laser->IsOn() ? on : off;
+}
