@@ -5,10 +5,12 @@
 #include "content/scenes/arena_scene.hpp"
 #include "content/templates/arena_templates.hpp"
 #include "content/templates/laser_templates.hpp"
+#include "content/templates/tank_templates.hpp"
 
 void RegisterContent() {
     GameArt::RegisterAll();
     GameLayers::Register();
+    RegisterTankTemplates();
     RegisterArenaTemplates();
     RegisterLaserTemplates();
     RegisterArenaScene();

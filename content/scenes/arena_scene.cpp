@@ -1,20 +1,22 @@
 #include "content/scenes/arena_scene.hpp"
 
 #include "content/templates/arena_templates.hpp"
+#include "content/templates/tank_templates.hpp"
 #include "content/ui/match_menus.hpp"
 #include "engine/core/core.hpp"
-#include "engine/physics/circle_collider_2d.hpp"
-#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/on_screen_fire_button.hpp"
+#include "engine/ui/on_screen_stick.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/level_deserialize.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/tanks/player_controller.hpp"
 
 namespace {
 // Half the visible height: the medium arena with its border fits a 16:9 screen.
@@ -35,19 +37,45 @@ void AddLevelBuilder() {
     builder->MediumMap = Resources::LoadTemplate(MediumMapPath);
 }
 
-// The player's tank until the real one takes its place: the tag, a body and a collider.
+// The player's tank and the detector that finds its targets around the camera.
 void AddCannon() {
-    GameObject* cannon = GameObject::Create("Cannon");
-    cannon->tag = "Ally Tank";
-    auto* body = cannon->AddComponent<Rigidbody2D>();
-    body->SetGravityScale(0);
-    body->SetFreezeRotation(true);
-    cannon->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
-    for (const char* part : {"tank_player1_body", "tank_player1_barrel"}) {
-        GameObject* picture = GameObject::Create("Sprite", cannon->transform());
-        picture->transform()->SetLocalScale({1.5f, 1.5f, 1});
-        picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(part), 10);
-    }
+    GameObject* cannon = Instantiate(Resources::LoadTemplate(PlayerTankPath));
+    if (cannon) cannon->name = "Cannon";
+    Instantiate(Resources::LoadTemplate(TargetDetectorPath));
+}
+
+// The on-screen stick (left half of the screen) and fire button (bottom right), shown by the match
+// while it plays; keys and a gamepad drive the same controls.
+void AddControls() {
+    GameObject* controls = GameObject::Create("Mobile Controller");
+    controls->AddComponent<Canvas>()->sortingOrder = 5;
+    auto* scaler = controls->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+
+    auto* stickRect = CreateUIObject("Stick", controls->transform())->GetComponent<RectTransform>();
+    stickRect->anchorMin = stickRect->anchorMax = {0, 0};
+    stickRect->sizeDelta = {260, 260};
+    stickRect->SetAnchoredPosition({260, 240});
+    auto* stick = stickRect->gameObject()->AddComponent<OnScreenStick>();
+    stick->baseSprite = SpriteLibrary::Get("stick_base");
+    stick->knobSprite = SpriteLibrary::Get("stick_knob");
+    stick->showWhenReleased = true;
+
+    auto* fireRect = CreateUIObject("Fire", controls->transform())->GetComponent<RectTransform>();
+    fireRect->anchorMin = fireRect->anchorMax = {1, 0};
+    fireRect->sizeDelta = {230, 230};
+    fireRect->SetAnchoredPosition({-250, 230});
+    auto* fire = fireRect->gameObject()->AddComponent<OnScreenFireButton>();
+    fire->sprite = SpriteLibrary::Get("fire_button");
+
+    if (GameObject* cannon = GameObject::Find("Cannon"))
+        if (auto* controller = cannon->GetComponent<PlayerController>()) {
+            controller->MoveButton = stick;
+            controller->ShootButton = fire;
+        }
+    if (auto* match = FindObjectOfType<GameController>(true)) match->MobileController = controls;
+    controls->SetActive(false);
 }
 
 Text* AddLabel(Transform* canvas, const char* name, const char* text, Vector2 anchor, TextAnchor alignment) {
@@ -92,6 +120,7 @@ void BuildArenaScene() {
     AddLevelBuilder();
     AddCannon();
     AddMatch();
+    AddControls();
 }
 }  // namespace
 
