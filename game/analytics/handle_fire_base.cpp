@@ -4,6 +4,9 @@ void HandleFireBase::DebugLog(const std::string& text) const {
     if (debug) Debug::Log(text);
 }
 
+void HandleFireBase::LogEventWithParameterString(const std::string&, const std::string&, const std::string&,
+                                                 const std::string&, const std::string&) {}
+
 void HandleFireBase::LogEventStart(int) {}
 
 void HandleFireBase::LogEventComplete(int level, int timeplayed) {

@@ -218,22 +218,3 @@ Coroutine GameController::ReleaseLater(std::string name, Ref<GameObject> temp, f
     co_await WaitForSeconds(delay);
     if (auto pool = GetPool(name)) pool->Release(temp);
 }
-
-// The end of a match as far as it goes without the result menus: the music stops, the controls go
-// away and, after 1.5 s of real time, the game freezes behind the menu.
-Coroutine GameController::EndGame(Ref<GameObject> OpenMenu) {
-    if (SoundManager* sm = SoundManager::Instance()) {
-        sm->Pause(SoundManager::ESound::RaidBoss);
-        sm->Pause(SoundManager::ESound::OnPlayMusic);
-    }
-    if (MobileController) MobileController->SetActive(false);
-    co_await WaitForSecondsRealtime(1.5f);
-    Time::timeScale = 0.f;
-    if (OpenMenu) OpenMenu->SetActive(true);
-}
-
-// Without the star reveal there is nothing to wait for: the win buttons work at once.
-void GameController::SaveStar() {
-    for (const Ref<Button>& button : WinButtons)
-        if (button) button->SetInteractable(true);
-}

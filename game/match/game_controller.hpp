@@ -2,6 +2,7 @@
 // The match controller of a level scene: the match state and its entry actions, the stage sequence,
 // the enemy counter, the level label, the match timer and the registry of named object pools.
 // The level and both counters live in the label texts ("Lv 12", "4 / 5"), not in fields.
+// The end of a match (result menus, stars, pause, game speeds, leaving) is game_controller_end.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,9 +48,10 @@ public:
     bool isPaused = false;
     bool flag = false;
     Ref<GameObject> Star1, Star2, Star3;
-    Star1WinCondition star1WinCondition;
-    Star2WinCondition star2WinCondition;
-    Star3WinCondition star3WinCondition;
+    // A win earns one star whatever the health left, two from 40 % of the bar, three from 70 %.
+    Star1WinCondition star1WinCondition = [] { return PlayerHealthFraction() >= 0.f; };
+    Star2WinCondition star2WinCondition = [] { return PlayerHealthFraction() >= 0.4f; };
+    Star3WinCondition star3WinCondition = [] { return PlayerHealthFraction() >= 0.7f; };
 
     // The running match controller, or nullptr once its scene is gone.
     static GameController* Instance() { return instance.get(); }
@@ -57,6 +59,40 @@ public:
     GameState GetGameState() const { return gameState; }
     // Stores the state, then runs its entry action (again, if the state is unchanged).
     void SetGameState(GameState value);
+
+    // The chosen game speed, shared by every match of the run.
+    static float BaseTimeScale() { return baseTimeScale; }
+    // Stores the speed, shows its face on the speed button (x1 or x2; any other speed keeps the
+    // face) and sets the global time scale to it.
+    static void SetBaseTimeScale(float value);
+    // The player's health bar amount over its maximum; not a number without a player's tank.
+    static float PlayerHealthFraction();
+
+    // Toggles the pause menu, freezing the game behind it and showing the banner; resuming goes back
+    // to the chosen speed. Pausing is refused once the match is won or lost.
+    void Pause();
+    // Switches between the two game speeds, reports the change and stores the new speed.
+    void SpeedUp();
+    // Leaves for the level picker (closing the menus through the PreStart state).
+    void ChooseLevel();
+    void BackToMenu();
+    // Plays this level again.
+    void Replay();
+    // Plays the next level, or goes to the level picker after the last one.
+    void NextLevel();
+    // Hides the in-game UI and the controls, or shows them again, by turns.
+    void TurnOffUI();
+    // Asks the ad manager for an interstitial, capping applied.
+    void AdsInter();
+    // Opens the platform's store-review prompt.
+    void RateUs();
+    // Each replaces the rule for that star.
+    void SubscribeStar1(Star1WinCondition condition) { star1WinCondition = std::move(condition); }
+    void SubscribeStar2(Star2WinCondition condition) { star2WinCondition = std::move(condition); }
+    void SubscribeStar3(Star3WinCondition condition) { star3WinCondition = std::move(condition); }
+    // Stars this match earned (0 until it is won); readable as soon as the match is won, before the
+    // stars have popped in.
+    int StarsEarned() const { return starsEarned; }
 
     // The number after "Lv " in the level label; 0 when the label does not read that way.
     int Level() const;
@@ -92,6 +128,7 @@ private:
     Coroutine ReleaseLater(std::string name, Ref<GameObject> temp, float delay);
     Coroutine EndGame(Ref<GameObject> OpenMenu);
     void SaveStar();
+    void TurnOffAllMenu();
     void EnterWin();
     void EnterLose();
     void EnterStart();
@@ -103,5 +140,7 @@ private:
     static inline Ref<GameController> instance;
     // The zero state, as before any match has started.
     GameState gameState = GameState::Lose;
+    static inline float baseTimeScale = 1.f;
+    int starsEarned = 0;
     int currentStage = -1;
 };

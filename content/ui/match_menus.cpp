@@ -1,0 +1,165 @@
+#include "content/ui/match_menus.hpp"
+
+#include <string>
+
+#include "content/ui/rate_us_popup.hpp"
+#include "content/ui/ui_kit.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "game/core/game_system.hpp"
+#include "game/frontend/popup_modifier.hpp"
+#include "game/match/back_key_pause.hpp"
+#include "game/match/camera_controller.hpp"
+#include "game/match/extend_star.hpp"
+#include "game/match/game_controller.hpp"
+#include "game/match/level_caption.hpp"
+
+namespace {
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 Top{0.5f, 1};
+// Above the in-game UI and the on-screen controls; the rating prompt goes above this.
+constexpr int MenuCanvasOrder = 10;
+constexpr Color Dim{0, 0, 0, 0.62f};
+constexpr Color Victory = Color::Hex(0xF6C343);
+constexpr Color Defeat = Color::Hex(0xE0483E);
+constexpr Color Calm = Color::Hex(0x6FB7F0);
+constexpr float StarPopSeconds = 0.45f;
+
+// A hidden menu: a dimmed screen and a panel with a title ribbon, opened and closed by its popup
+// animation. Returns the panel.
+Transform* AddMenu(const std::string& name, Transform* canvas, Vector2 panelSize, const std::string& title,
+                   Color ribbonTint, Ref<GameObject>& menu) {
+    RectTransform* root = UiKit::Stretched(name, canvas);
+    RectTransform* dim = UiKit::Stretched("Black Background", root->transform());
+    auto* background = dim->gameObject()->AddComponent<Image>(nullptr, Dim);
+    Image* panel = UiKit::Picture("panel", root->transform(), Centre, {0, -20}, panelSize);
+    Image* ribbon = UiKit::Picture("ribbon", panel->transform(), Top, {0, 0}, {600, 128}, ribbonTint);
+    UiKit::Label(title, ribbon->transform(), Centre, {0, 6}, {560, 100}, 64);
+    auto* popup = root->gameObject()->AddComponent<PopupModifier>();
+    popup->BlackBackground = background;
+    popup->Popup = panel->rectTransform();
+    root->gameObject()->SetActive(false);
+    menu = root->gameObject();
+    return panel->transform();
+}
+
+// The two round buttons at the foot of every menu, `spread` either side of the middle: the main
+// menu and the level picker.
+void AddLeaveButtons(Transform* panel, const Ref<GameController>& match, float y, float spread,
+                     std::vector<Ref<Button>>* collect) {
+    Button* home = UiKit::RoundButton("button_round_blue", "icon_home", panel, Centre, {-spread, y}, [match] {
+        if (match) match->BackToMenu();
+    });
+    Button* levels = UiKit::RoundButton("button_round_blue", "", panel, Centre, {spread, y}, [match] {
+        if (match) match->ChooseLevel();
+    });
+    UiKit::GridIcon(levels->transform());
+    if (collect) collect->insert(collect->end(), {home, levels});
+}
+
+// Three star slots; the filled stars inside them pop in one after another when earned.
+void AddStars(Transform* panel, GameController* match, float y) {
+    Ref<GameObject>* stars[] = {&match->Star1, &match->Star2, &match->Star3};
+    const float x[] = {-180, 0, 180}, lift[] = {0, 36, 0}, size[] = {150, 190, 150};
+    for (int i = 0; i < 3; ++i) {
+        Image* slot = UiKit::Picture("star_empty", panel, Centre, {x[i], y + lift[i]}, {size[i], size[i]});
+        Image* star = UiKit::Picture("star_filled", slot->transform(), Centre, {0, 0}, {size[i], size[i]});
+        star->gameObject()->name = "Star" + std::to_string(i + 1);
+        star->gameObject()->AddComponent<ExtendStar>()->expandDuration = StarPopSeconds;
+        star->gameObject()->SetActive(false);
+        *stars[i] = star->gameObject();
+    }
+}
+
+void AddPauseMenu(Transform* canvas, GameController* match) {
+    Ref<GameController> m = match;
+    Transform* panel = AddMenu("PauseMenu", canvas, {660, 700}, "PAUSED", Calm, match->PauseMenu);
+    UiKit::WideButton("button_green", "icon_play", "RESUME", panel, {0, 140}, [m] {
+        if (m) m->Pause();
+    });
+    UiKit::WideButton("button_orange", "icon_replay", "RESTART", panel, {0, 10}, [m] {
+        if (m) m->Replay();
+    });
+    AddLeaveButtons(panel, m, -150, 90, nullptr);
+}
+
+void AddWinMenu(Transform* canvas, GameController* match) {
+    Ref<GameController> m = match;
+    Transform* panel = AddMenu("WinMenu", canvas, {760, 760}, "VICTORY!", Victory, match->WinMenu);
+    AddStars(panel, match, 150);
+    // The interstitial (capped by the ad manager) comes between a level and the next.
+    Button* next = UiKit::WideButton("button_green", "icon_next", "NEXT", panel, {0, -40}, [m] {
+        if (!m) return;
+        m->AdsInter();
+        m->NextLevel();
+    });
+    Button* replay = UiKit::RoundButton("button_round_orange", "icon_replay", panel, Centre, {0, -200}, [m] {
+        if (m) m->Replay();
+    });
+    std::vector<Ref<Button>> buttons{next, replay};
+    AddLeaveButtons(panel, m, -200, 180, &buttons);
+    match->WinButtons = buttons;
+}
+
+void AddLoseMenu(Transform* canvas, GameController* match) {
+    Ref<GameController> m = match;
+    Transform* panel = AddMenu("LoseMenu", canvas, {700, 700}, "DEFEAT", Defeat, match->LoseMenu);
+    UiKit::Label("Your tank was destroyed", panel, Centre, {0, 150}, {600, 70}, 40, Color::Hex(0xFFF4D6));
+    UiKit::WideButton("button_orange", "icon_replay", "TRY AGAIN", panel, {0, 10}, [m] {
+        if (!m) return;
+        m->AdsInter();
+        m->Replay();
+    });
+    AddLeaveButtons(panel, m, -150, 90, nullptr);
+}
+
+// The pause screen's level display, drawn over the pause menu.
+void AddLevelDisplay(Transform* canvas, GameController* match) {
+    Image* ribbon = UiKit::Picture("ribbon", canvas, Top, {0, -110}, {560, 128}, Calm);
+    ribbon->gameObject()->name = "Level Display";
+    auto* caption = ribbon->gameObject()->AddComponent<LevelCaption>();
+    caption->caption = UiKit::Label("LEVEL", ribbon->transform(), Centre, {0, 6}, {520, 100}, 60);
+    ribbon->gameObject()->SetActive(false);
+    match->LevelGO = ribbon->gameObject();
+}
+
+// Pause and speed buttons at the top of the in-game UI; the speed button shows the chosen speed.
+void AddHudButtons(Transform* hud, GameController* match) {
+    Ref<GameController> m = match;
+    UiKit::RoundButton("button_round_blue", "icon_pause", hud, Top, {-80, -82}, [m] {
+        if (m) m->Pause();
+    });
+    Button* speed = UiKit::RoundButton("button_round_orange", "", hud, Top, {80, -82}, [m] {
+        if (m) m->SpeedUp();
+    });
+    match->x1 = SpriteLibrary::Get("icon_speed_x1");
+    match->x2 = SpriteLibrary::Get("icon_speed_x2");
+    bool fast = GameController::BaseTimeScale() == GameSystem::X2_TIME_SCALE;
+    Image* face = UiKit::Picture(fast ? "icon_speed_x2" : "icon_speed_x1", speed->transform(), Centre, {0, 4}, {80, 80});
+    face->raycastTarget = false;
+    face->gameObject()->name = "Speed Face";
+    match->SpeedUpBtn = face->gameObject();
+}
+
+Transform* AddMenuCanvas() {
+    GameObject* ui = GameObject::Create("Menu UI");
+    ui->AddComponent<Canvas>()->sortingOrder = MenuCanvasOrder;
+    auto* scaler = ui->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    return ui->transform();
+}
+}  // namespace
+
+void MatchMenus::Build(GameController* match) {
+    if (match->GameUI) AddHudButtons(match->GameUI->transform(), match);
+    Transform* canvas = AddMenuCanvas();
+    AddPauseMenu(canvas, match);
+    AddLevelDisplay(canvas, match);
+    AddWinMenu(canvas, match);
+    AddLoseMenu(canvas, match);
+    canvas->gameObject()->AddComponent<BackKeyPause>()->match = match;
+    match->PopUpMenu = RateUsPopup::Template();
+    if (GameObject* camera = GameObject::Find("Main Camera")) camera->AddComponent<CameraController>();
+}

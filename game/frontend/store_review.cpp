@@ -1,0 +1,5 @@
+#include "game/frontend/store_review.hpp"
+
+#include "engine/core/debug.hpp"
+
+void StoreReview::RequestReview() { Debug::Log("Store review requested"); }

@@ -1,0 +1,48 @@
+#include "game/match/match_navigation.hpp"
+
+#include <exception>
+
+#include "engine/core/core.hpp"
+#include "game/core/game_system.hpp"
+#include "game/match/game_controller.hpp"
+#include "game/match/match_runner.hpp"
+
+namespace {
+bool LevelInFile(int level) {
+    if (!GameSystem::SceneDatas || GameSystem::SceneDatas->empty()) {
+        try {
+            GameSystem::LoadData();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("The level file cannot be read: ") + e.what());
+            return false;
+        }
+    }
+    if (GameSystem::GetScene(level)) return true;
+    Debug::LogError("Level " + std::to_string(level) + " is not in the level file");
+    return false;
+}
+}  // namespace
+
+bool MatchNavigation::LoadLevel(int level) {
+    if (!LevelInFile(level)) return false;
+    Engine::Current().System<MatchNavigation>().pendingLevel = level;
+    return true;
+}
+
+bool MatchNavigation::LoadScene(const std::string& sceneName, int fallbackLevel) {
+    if (SceneManager::HasScene(sceneName)) {
+        SceneManager::LoadScene(sceneName);
+        return true;
+    }
+    Debug::LogWarning("The scene \"" + sceneName + "\" is not there yet; level " + std::to_string(fallbackLevel) +
+                      " is played again");
+    return LoadLevel(fallbackLevel);
+}
+
+void MatchNavigation::EndOfFrame() {
+    if (!pendingLevel) return;
+    int level = *pendingLevel;
+    pendingLevel.reset();
+    // The result and pause menus froze the game; the new match runs at the chosen speed.
+    if (StartDataLevel(level)) GameController::SetBaseTimeScale(GameController::BaseTimeScale());
+}
