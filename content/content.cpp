@@ -4,7 +4,9 @@
 #include "content/game_layers.hpp"
 #include "content/scenes/arena_scene.hpp"
 #include "content/templates/arena_templates.hpp"
+#include "content/templates/crate_templates.hpp"
 #include "content/templates/laser_templates.hpp"
+#include "content/templates/pickup_templates.hpp"
 #include "content/templates/tank_templates.hpp"
 
 void RegisterContent() {
@@ -12,6 +14,8 @@ void RegisterContent() {
     GameLayers::Register();
     RegisterTankTemplates();
     RegisterArenaTemplates();
+    RegisterCrateTemplates();
+    RegisterPickupTemplates();
     RegisterLaserTemplates();
     RegisterArenaScene();
 }

@@ -24,7 +24,7 @@ constexpr Vector3 ArtScale{1.5f, 1.5f, 1};
 // The floor is laid in tiles of this many units.
 constexpr float FloorTile = 2.f;
 
-enum Order { FloorOrder = -100, WallOrder = 0, PickupOrder = 5, TankOrder = 10, BarrelOrder = 11 };
+enum Order { FloorOrder = -100, WallOrder = 0, TankOrder = 10, BarrelOrder = 11 };
 
 SpriteRenderer* AddPicture(GameObject* parent, const std::string& sprite, int order, Vector3 scale = Vector3::one(),
                            Vector3 localPosition = {}) {
@@ -81,26 +81,7 @@ void RegisterEnemy(const std::string& name, const std::string& kind, float radiu
     tank->SetActive(false);
 }
 
-void RegisterPickup(const std::string& name, const std::string& sprite) {
-    GameObject* pickup = Templates::Create("Prefabs/Projectile/" + name);
-    pickup->tag = "Projectile";
-    auto* area = pickup->AddComponent<CircleCollider2D>();
-    area->SetRadius(0.25f);
-    area->SetIsTrigger(true);
-    AddPicture(pickup, sprite, PickupOrder, ArtScale);
-}
-
-void RegisterGrid() {
-    MakeWall(Templates::Create("Prefabs/Grid/Wall"), {PieceSize, PieceSize});
-
-    GameObject* crate = Templates::Create("Prefabs/Grid/Crate");
-    crate->layer = GameLayers::Wall;
-    crate->AddComponent<BoxCollider2D>()->SetSize({PieceSize, PieceSize});
-    auto* touch = crate->AddComponent<BoxCollider2D>();
-    touch->SetSize({PieceSize + 0.08f, PieceSize + 0.08f});
-    touch->SetIsTrigger(true);
-    AddPicture(crate, "crate", WallOrder, {PieceSize / TileArtSize, PieceSize / TileArtSize, 1});
-}
+void RegisterGrid() { MakeWall(Templates::Create("Prefabs/Grid/Wall"), {PieceSize, PieceSize}); }
 }  // namespace
 
 void RegisterArenaTemplates() {
@@ -111,10 +92,4 @@ void RegisterArenaTemplates() {
     RegisterEnemy("Elite", "elite", 0.3f);
     RegisterEnemy("Boss", "boss", 0.36f);
     RegisterEnemy("Minion", "minion", 0.24f);
-    RegisterPickup("Boost", "pickup_boost");
-    RegisterPickup("Heal", "pickup_heal");
-    RegisterPickup("Shield", "pickup_shield");
-    RegisterPickup("TripleShot", "pickup_triple");
-    RegisterPickup("Bounce", "pickup_bounce");
-    RegisterPickup("Bomb", "pickup_bomb");
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The pickups under the paths a level names ("Prefabs/Projectile/Boost", "Heal", "Shield",
+// "TripleShot", "Bounce", "Bomb") and the effects they make: the shield bubble and the healing glow.
+// Each pickup lies tagged "Projectile" with a trigger, a body and its badge; the bomb carries its
+// blast as the inactive child "ExplodeRange".
+inline constexpr const char* ShieldBubblePath = "Effects/ShieldBubble";
+inline constexpr const char* HealGlowPath = "Effects/HealGlow";
+// The layer of the shield bubble: laser beams stop at it; it touches nothing, and tanks that aim
+// along rays should leave it out of their masks so a shield does not hide its tank.
+inline constexpr int ShieldLayer = 13;
+
+void RegisterPickupTemplates();
