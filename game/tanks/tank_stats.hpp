@@ -12,7 +12,7 @@ struct TankStats {
     // Seconds between shots; larger fires more slowly.
     float attackSpeed = 0;
     // Carried with the record for the editor; nothing reads it.
-    Ref<GameObject> bullet;
+    Ref<GameObject> bullet{};
     // World units per second.
     float moveSpeed = 0;
     // The record's own name, as an editor asset has one (enemies log it when they grow).
