@@ -2,11 +2,9 @@
 // The templates every tank shares: the two bullets, the muzzle flash, the bullet impact, the death
 // explosion and the track mark; and builders for the parts each tank template carries (health bar,
 // track-mark layer).
-#include "engine/core/math.hpp"
-
-class GameObject;
-class HealthBarController;
-class TrackMarkSystem;
+#include "engine/core/game_object.hpp"
+#include "game/tanks/health_bar_controller.hpp"
+#include "game/tanks/track_mark_system.hpp"
 
 inline constexpr const char* PlayerBulletPath = "Prefabs/Tank/PlayerBullet";
 inline constexpr const char* EnemyBulletPath = "Prefabs/Tank/EnemyBullet";
