@@ -8,14 +8,14 @@ BotView LookAtScene() {
         GameObject* g = object.get();
         if (!g->activeInHierarchy()) continue;
         Vector2 p = g->transform()->position();
-        if (g->name == "Cannon") {
+        if (g->tag == "Ally Tank") {
             view.playerAlive = true;
             view.player = p;
         } else if (g->tag == "Enemy Tank") {
             view.enemies.push_back(p);
         } else if (g->tag == "Projectile") {
             view.pickups.push_back(p);
-        } else if (g->name == "Aim") {
+        } else if (g->name == "Aim Marker") {
             view.aimMarkerShown = true;
         }
     }

@@ -19,6 +19,7 @@
 #include "game/core/game_system.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
+#include "game/tanks/player_controller.hpp"
 
 namespace {
 constexpr int kWindowWidth = 1280;
@@ -98,6 +99,9 @@ bool GameApp::StartPlay() {
         return false;
     }
     if (cl.autoplay) bot = std::make_unique<AutoplayBot>();
+    // The shot notification runs once per bullet the player's tank puts out.
+    if (PlayerController* pc = PlayerController::Instance(); pc && pc->tank)
+        pc->tank->SubOnShootSuccess([this](Tank*) { ++shotsFired; });
     return true;
 }
 
@@ -138,5 +142,8 @@ void GameApp::PlayInWindow() {
 nlohmann::json GameApp::Summary() const {
     nlohmann::json j = MatchSummary();
     j["frames"] = frames;
+    if (GameController* gc = GameController::Instance())
+        j["enemiesKilled"] = gc->MaximumNumberOfMonster() - gc->NumberOfMonsterLeft();
+    j["shotsFired"] = shotsFired;
     return j;
 }

@@ -34,4 +34,5 @@ private:
     std::unique_ptr<AutoplayBot> bot;
     int frames = 0;
     int framesAfterEnd = 0;
+    int shotsFired = 0;
 };
