@@ -8,6 +8,8 @@
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
+#include "engine/physics/layer_mask.hpp"
+#include "engine/physics/physics_2d.hpp"
 #include "engine/render/animator.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/sprite_library.hpp"
@@ -102,6 +104,8 @@ Orb* RegisterOrbPair(const std::string& path) {
     orb->obstacle = obstacle;
 
     orb->LaserHitAnim = Templates::Find(LaserHitPath);
+    // Bullets fly through beams without cutting them.
+    orb->layer = Physics2D::DefaultRaycastLayers & ~LayerMask::GetMask({"Player Bullet", "Enemy Bullet"});
     return orb;
 }
 
