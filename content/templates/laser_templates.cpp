@@ -24,11 +24,11 @@
 namespace {
 // Layer 2 is the engine's "Ignore Raycast": beams pass over switches and fixed beams.
 constexpr int IgnoreRaycastLayer = 2;
-// Orbs are drawn half as large again as their art, as the arena's other pieces are.
-constexpr Vector3 ArtScale{1.5f, 1.5f, 1};
+// Orbs are drawn twice as large as their art, so the pylons read clearly beside the tanks.
+constexpr Vector3 ArtScale{2, 2, 1};
 // Radius of an orb's solid core: tanks drive round it and the beam ends at the bottom orb's rim
 // (the ray itself has no end, so without it the beam would run on to the next wall).
-constexpr float OrbRadius = 0.12f;
+constexpr float OrbRadius = 0.14f;
 // Distance between the two orbs of a template, before the level file moves them.
 constexpr float OrbSpan = 3.f;
 // Navigation keeps this wide a band clear along a live beam.
