@@ -1,5 +1,6 @@
 #include "content/scenes/arena_scene.hpp"
 
+#include "content/scenes/arena_camera_fit.hpp"
 #include "content/templates/arena_templates.hpp"
 #include "content/templates/tank_templates.hpp"
 #include "content/ui/match_menus.hpp"
@@ -19,7 +20,7 @@
 #include "game/tanks/player_controller.hpp"
 
 namespace {
-// Half the visible height: the medium arena with its border fits a 16:9 screen.
+// Half the visible height until a level is built; each build then frames its own arena.
 constexpr float CameraSize = 7.8f;
 // Game seconds between the end of one stage and the start of the next.
 constexpr float StagePause = 2.f;
@@ -35,6 +36,9 @@ void AddLevelBuilder() {
     auto* builder = GameObject::Create("Level Deserialize")->AddComponent<LevelDeserialize>();
     builder->SmallMap = Resources::LoadTemplate(SmallMapPath);
     builder->MediumMap = Resources::LoadTemplate(MediumMapPath);
+    builder->OnInitComplete.AddListener([] {
+        if (Camera* camera = Camera::main()) ArenaCameraFit::Apply(*camera);
+    });
 }
 
 // The player's tank and the detector that finds its targets around the camera.

@@ -1,0 +1,95 @@
+#include "content/scenes/arena_camera_fit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "content/content.hpp"
+#include "engine/core/app_paths.hpp"
+#include "engine/core/core.hpp"
+#include "engine/core/player_prefs.hpp"
+#include "engine/physics/box_collider_2d.hpp"
+#include "game/core/game_system.hpp"
+#include "game/match/match_runner.hpp"
+
+namespace {
+constexpr float Slack = 1e-3f;
+
+class ArenaCameraFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/arena-camera-XXXXXX";
+        folder = mkdtemp(pattern);
+        AppPaths::SetDataFolder(folder);
+        PlayerPrefs::Load(folder);
+        RegisterContent();
+        GameSystem::LoadData();
+    }
+    void TearDown() override {
+        AppPaths::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+    // The first shipped level on the given arena base.
+    static int FirstLevelOn(int map) {
+        for (const SceneData& level : *GameSystem::SceneDatas)
+            if ((level.Map == MapType::Small) == (map == 0)) return level.Level;
+        return 0;
+    }
+
+    Engine engine;
+    std::filesystem::path folder;
+};
+
+struct Seen {
+    float left, right, bottom, top, bandBottom;
+};
+
+Seen WhatTheCameraSees() {
+    Camera* camera = Camera::main();
+    Vector3 c = camera->transform()->position();
+    float half = camera->orthographicSize, halfWide = half * ArenaCameraFit::ReferenceAspect;
+    return {c.x - halfWide, c.x + halfWide, c.y - half, c.y + half, c.y + half - 2 * half * ArenaCameraFit::LabelBand};
+}
+
+TEST_F(ArenaCameraFitTest, EachArenaBaseFillsTheScreenWithItsFloorClearOfTheLabels) {
+    float sizes[2] = {};
+    for (int map : {0, 1}) {
+        const int level = FirstLevelOn(map);
+        ASSERT_NE(level, 0) << "no shipped level on map " << map;
+        ASSERT_TRUE(StartDataLevel(level));
+        const Seen seen = WhatTheCameraSees();
+        sizes[map] = Camera::main()->orthographicSize;
+
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, floorTop = -1e9f;
+        for (BoxCollider2D* wall : GameObject::Find("Border")->GetComponentsInChildren<BoxCollider2D>()) {
+            const Bounds b = wall->bounds();
+            SCOPED_TRACE("map " + std::to_string(map) + ", wall at " + std::to_string(b.center.x) + ", " +
+                         std::to_string(b.center.y));
+            EXPECT_GE(b.min().x, seen.left - Slack);
+            EXPECT_LE(b.max().x, seen.right + Slack);
+            EXPECT_GE(b.min().y, seen.bottom - Slack);
+            EXPECT_LE(b.max().y, seen.top + Slack);
+            left = std::min(left, b.min().x);
+            right = std::max(right, b.max().x);
+            bottom = std::min(bottom, b.min().y);
+            floorTop = std::max(floorTop, b.min().y);
+        }
+        EXPECT_LE(floorTop, seen.bandBottom + Slack) << "map " << map;
+        // No wider margin than one side needs: the arena spans the width, or the height under the band.
+        const bool spansWidth = right - left > seen.right - seen.left - Slack;
+        const bool spansHeight = floorTop - bottom > seen.bandBottom - seen.bottom - Slack;
+        EXPECT_TRUE(spansWidth || spansHeight) << "map " << map;
+    }
+    EXPECT_LT(sizes[0], sizes[1]);
+}
+
+TEST_F(ArenaCameraFitTest, ASceneWithoutAnArenaBaseKeepsItsCamera) {
+    GameObject* holder = GameObject::Create("Main Camera");
+    holder->tag = "MainCamera";
+    auto* camera = holder->AddComponent<Camera>();
+    camera->orthographicSize = 3;
+    EXPECT_FALSE(ArenaCameraFit::Apply(*camera));
+    EXPECT_EQ(camera->orthographicSize, 3);
+    EXPECT_EQ(holder->transform()->position(), Vector3::zero());
+}
+}  // namespace
