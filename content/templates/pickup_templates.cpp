@@ -36,6 +36,9 @@ constexpr float BubbleRadius = 0.42f;
 constexpr float BlastRadius = 1.2f;
 constexpr float BlastArt = 0.8f;
 
+// The engine's "Ignore Raycast" layer: laser beams and aim rays pass over pickups and blasts.
+constexpr int IgnoreRaycastLayer = 2;
+
 enum Order { GlowOrder = 4, PickupOrder = 5, BubbleOrder = 13, BlastOrder = 14, FlameOrder = 15 };
 
 constexpr float BoostDamagePercent = 50.f;
@@ -54,6 +57,7 @@ template <class Kind>
 Kind* RegisterPickup(const std::string& name, const std::string& sprite) {
     GameObject* pickup = Templates::Create("Prefabs/Projectile/" + name);
     pickup->tag = "Projectile";
+    pickup->layer = IgnoreRaycastLayer;
     pickup->AddComponent<Rigidbody2D>()->SetGravityScale(0);
     auto* area = pickup->AddComponent<CircleCollider2D>();
     area->SetRadius(PickupRadius);
@@ -137,6 +141,7 @@ ParticleSystem* AddFlame(GameObject* blast, int index, Vector2 offset) {
 void AddBlast(Bomb* bomb) {
     GameObject* blast = GameObject::Create("ExplodeRange", bomb->transform());
     blast->SetActive(false);
+    blast->layer = IgnoreRaycastLayer;
     auto* range = blast->AddComponent<CircleCollider2D>();
     range->SetRadius(BlastRadius);
     range->SetIsTrigger(true);

@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(ArenaTemplatesTest, EveryPickupPathGivesItsKindToATankThatDrivesOntoIt) {
+TEST_F(ArenaTemplatesTest, EveryPickupPathLetsBeamsPassAndGivesItsKindToATankThatDrivesOntoIt) {
     struct Case {
         const char* path;
         std::function<bool(Tank*)> given;
@@ -53,6 +53,9 @@ TEST_F(ArenaTemplatesTest, EveryPickupPathGivesItsKindToATankThatDrivesOntoIt) {
         EXPECT_NE(pickup->GetComponent<BaseDestroyable>(), nullptr) << c.path;
         Ref<GameObject> lying = pickup;
         engine.Step();
+        // Bubbles left by the shield case stay where their tank was; they are not what is asked here.
+        const uint32_t beamLayers = Physics2D::DefaultRaycastLayers & ~(1u << ShieldLayer);
+        EXPECT_FALSE(Physics2D::Raycast({-3, 0}, {1, 0}, 6, beamLayers)) << c.path << " stops a beam";
         DriveOnto(tank, pickup->GetComponent<Projectile>());
         RunSeconds(0.6f);
         EXPECT_TRUE(c.given(tank)) << c.path;
