@@ -19,7 +19,6 @@ public:
 
     // The chosen enemy's position; none when no listed enemy is in line of sight.
     const std::optional<Vector3>& Target() const { return target; }
-    void SetTarget(std::optional<Vector3> value) { target = value; }
     // Shows or hides the aim marker.
     void ShowAim(bool visible);
 

@@ -18,7 +18,6 @@ public:
 
     // White without keys.
     Color Evaluate(float time) const;
-    const std::vector<Key>& keys() const { return sorted; }
 
 private:
     std::vector<Key> sorted;

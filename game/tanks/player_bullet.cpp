@@ -3,8 +3,6 @@
 #include "game/tanks/enemy_bullet.hpp"
 #include "game/tanks/tank.hpp"
 
-void PlayerBullet::Update() { Bullet::Update(); }
-
 void PlayerBullet::OnCollisionEnter2D(const Collision2D& collision) {
     Bullet::OnCollisionEnter2D(collision);
     GameObject* other = collision.gameObject.get();

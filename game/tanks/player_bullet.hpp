@@ -4,7 +4,6 @@
 
 class PlayerBullet : public Bullet {
 public:
-    void Update() override;
     // After the wall rule: an "Enemy Tank" takes the damage; an "E Bullet" and this one both go back
     // to their pools.
     void OnCollisionEnter2D(const Collision2D& collision) override;
