@@ -3,9 +3,9 @@
 #include "game/arena/shield_vfx.hpp"
 
 void Shield::Effect(Tank* target) {
-    GiveEffectComponent<Shield>(target);
+    Shield* running = GiveEffectComponent<Shield>(target);
     DataSave();
-    if (auto* running = dynamic_cast<Shield*>(Receiver.get())) running->Absorb(target);
+    running->Absorb(target);
     if (VFX) {
         EffectGO = Instantiate(VFX.get(), target->transform()->position(), Vector3::zero());
         if (auto* bubble = EffectGO->GetComponent<ShieldVFX>()) {

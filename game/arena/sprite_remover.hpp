@@ -1,6 +1,6 @@
 #pragma once
 // Clears a sprite (or swaps in another) a moment after its object first shows. The wait is in real
-// time, so it happens while the game is paused too. The object is removed before the next scene load.
+// time, so it happens while the game is paused too.
 #include "engine/core/core.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -11,8 +11,7 @@ public:
     float timeToDestroy = 0.1f;
     SpritePtr spriteToReplace;
 
-    // Starts ChangeSprite and hands the object to the loading screen's list of objects removed
-    // before the next load.
+    // Starts ChangeSprite.
     void Start() override;
 
 private:

@@ -9,9 +9,9 @@ Vector3 Turned(Vector3 d, float degrees) {
 }  // namespace
 
 void TripleShoot::Effect(Tank* target) {
-    GiveEffectComponent<TripleShoot>(target);
+    TripleShoot* running = GiveEffectComponent<TripleShoot>(target);
     DataSave();
-    if (auto* running = dynamic_cast<TripleShoot*>(Receiver.get())) running->Hook(target);
+    running->Hook(target);
     Consume();
 }
 
