@@ -36,6 +36,9 @@ constexpr float BeamClearance = 0.35f;
 // The beam art is 0.1 units square at scale 1; a fixed beam is drawn this wide.
 constexpr float BeamArtSize = 0.1f;
 constexpr float FixedBeamWidth = 0.16f;
+// A floor switch is this wide; its art is 0.3 units at scale 1.
+constexpr float SwitchSize = 0.5f;
+constexpr float SwitchArtSize = 0.3f;
 // The spark sits this far out from a shield's centre, on its rim.
 constexpr float ShieldRadius = 0.42f;
 
@@ -109,18 +112,19 @@ Orb* RegisterOrbPair(const std::string& path) {
     return orb;
 }
 
+// The emitter itself is the floor switch: the level file puts it where the switch goes and moves
+// the two orbs wherever the beam should run.
 void RegisterSwitchedLaser() {
     auto* laser = RegisterOrbPair<OnOffLaser>("Prefabs/Projectile/LaserSwitch");
-    GameObject* button = GameObject::Create("Switch", laser->transform());
-    button->transform()->SetLocalPosition({1.2f, 0, 0});
+    GameObject* button = laser->gameObject();
     button->layer = IgnoreRaycastLayer;
     auto* plate = button->AddComponent<BoxCollider2D>();
-    plate->SetSize({0.5f, 0.5f});
+    plate->SetSize({SwitchSize, SwitchSize});
     plate->SetIsTrigger(true);
     button->AddComponent<OnOffButton>()->laser = laser;
     auto* lamp = button->AddComponent<LaserSwitchLamp>();
     lamp->laser = laser;
-    lamp->lamp = AddPicture(button, "switch_off", SwitchOrder, {1, 1, 1});
+    lamp->lamp = AddPicture(button, "switch_off", SwitchOrder, {SwitchSize / SwitchArtSize, SwitchSize / SwitchArtSize, 1});
     lamp->on = SpriteLibrary::Get("switch_on");
     lamp->off = SpriteLibrary::Get("switch_off");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The laser pieces, each under the path a level names:
 //   "Prefabs/Projectile/Laser"        a timed laser orb pair (5 s live, 5 s off, with its warning blink)
-//   "Prefabs/Projectile/LaserSwitch"  a laser orb pair with the floor switch that turns it on and off
+//   "Prefabs/Projectile/LaserSwitch"  a floor switch (the emitter itself) with the orb pair it turns on and off
 //   "Prefabs/Projectile/LaserOrb"     a laser orb pair that stays live (after its warm-up, if asked)
 //   "Prefabs/Projectile/Beam"         a fixed beam, always on
 //   "Prefabs/Projectile/TimedBeam"    a fixed beam switching on and off every 5 s

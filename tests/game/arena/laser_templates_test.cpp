@@ -3,6 +3,7 @@
 #include "content/content.hpp"
 #include "content/templates/laser_templates.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "game/arena/laser_switch_lamp.hpp"
 #include "game/arena/on_off_laser.hpp"
 #include "game/arena/temporary_laser_beam.hpp"
 #include "game/arena/temporary_laser_orb.hpp"
@@ -54,19 +55,21 @@ TEST_F(LaserTemplatesTest, TheLevelFilesLaserKillsThenGoesOffWithAlertOrbs) {
     EXPECT_EQ(orb->TopOrb->GetComponentInChildren<SpriteRenderer>()->sprite, SpriteLibrary::Get("laser_orb_alert"));
 }
 
-TEST_F(LaserTemplatesTest, TheSwitchedLaserCarriesItsOwnSwitchAndLamp) {
+TEST_F(LaserTemplatesTest, TheSwitchedLaserIsItsOwnSwitchWithALamp) {
     GameObject* emitter = Put("Prefabs/Projectile/LaserSwitch", {0, 0});
     auto* laser = emitter->GetComponent<OnOffLaser>();
-    Transform* button = emitter->transform()->Find("Switch");
-    ASSERT_NE(button, nullptr);
-    TestTank* driver = MakeTank({5, 0}, true, "Ally Tank");
+    // Level data turns the beam to run beside the switch, not over it.
+    laser->TopOrb->transform()->SetPosition({-2, 1, 0});
+    laser->BotOrb->transform()->SetPosition({2, 1, 0});
+    TestTank* driver = MakeTank({0, -3}, false, "Ally Tank");
     engine.RunFrames(2);
-    auto* lamp = button->GetComponentInChildren<SpriteRenderer>();
+    auto* lamp = emitter->GetComponent<LaserSwitchLamp>()->lamp.get();
     EXPECT_EQ(lamp->sprite, SpriteLibrary::Get("switch_on"));
-    MoveTo(driver, button->position());
+    MoveTo(driver, {0, 0});
     engine.RunFrames(2);
     EXPECT_FALSE(laser->IsOn());
     EXPECT_EQ(lamp->sprite, SpriteLibrary::Get("switch_off"));
+    EXPECT_TRUE(Alive(driver));
 }
 
 TEST_F(LaserTemplatesTest, AShieldOnTheBeamShowsTheSparkTemplate) {
