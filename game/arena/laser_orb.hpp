@@ -35,6 +35,7 @@ public:
     bool StartImediately = true;
     Ref<GameObject> vfx;
 
+    // Starts the live beam or the warm-up, by StartImediately; an orb missing a part stays off.
     void Start() override;
     // Casts, lays out and damages, only while the beam is live.
     void Update() override;

@@ -22,6 +22,7 @@ public:
 
     // Counts the phase and switches phases; the ray and the damage run only while live.
     void Update() override;
+    // Takes the orbs' normal picture, then goes live at once or, by StartImediately, a frame later.
     void Start() override;
     // Ignores `index`: the beam goes live at once, with no warm-up.
     Coroutine Active(float index) override;
