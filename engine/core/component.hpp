@@ -71,6 +71,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class CoroutineScheduler;
     friend GameObject* CloneTree(const GameObject&, Transform*, bool);
     using CloneFn = Component* (*)(const Component&);
 
@@ -81,4 +82,8 @@ private:
     bool started = false;
     bool enableCalled = false;
     bool destroyRequested = false;
+    // Position in the engine's component list (kept by the engine).
+    size_t liveIndex = static_cast<size_t>(-1);
+    // Coroutines of this component the scheduler still holds (stopped ones until they are freed).
+    int coroutineEntries = 0;
 };

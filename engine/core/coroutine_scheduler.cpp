@@ -7,6 +7,7 @@
 int CoroutineScheduler::Start(Component* owner, Coroutine routine) {
     int id = nextId++;
     entries.push_back({id, Ref<Component>(owner), owner, std::move(routine)});
+    ++owner->coroutineEntries;
     ResumeEntry(entries.size() - 1);
     return id;
 }
@@ -36,6 +37,7 @@ void CoroutineScheduler::Stop(int id) {
 }
 
 void CoroutineScheduler::StopAll(const Component* owner) {
+    if (owner->coroutineEntries == 0) return;
     for (auto& e : entries)
         if (e.ownerKey == owner && !e.stopped) {
             e.stopped = true;
@@ -69,12 +71,16 @@ void CoroutineScheduler::Compact() {
     auto it = std::stable_partition(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; });
     std::move(it, entries.end(), std::back_inserter(dead));
     entries.erase(it, entries.end());
+    for (Entry& e : dead)
+        if (e.owner) --e.owner->coroutineEntries;
     dead.clear();
 }
 
 void CoroutineScheduler::Clear() {
     std::vector<Entry> dead = std::move(entries);
     entries.clear();
+    for (Entry& e : dead)
+        if (e.owner) --e.owner->coroutineEntries;
     dead.clear();
 }
 

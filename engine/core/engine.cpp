@@ -78,7 +78,10 @@ GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> object, bool toTempl
     return g;
 }
 
-void Engine::RegisterComponent(Component* c) { liveComponents.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+    c->liveIndex = liveComponents.size();
+    liveComponents.push_back(c);
+}
 
 void Engine::RunAwakeAndEnable(GameObject* g) {
     for (size_t i = 0; i < g->comps.size(); ++i) {
@@ -155,19 +158,15 @@ void Engine::RunLateUpdate() {
 
 void Engine::TickDelayedDestroys() {
     if (delayedDestroys.empty()) return;
-    std::vector<DelayedDestroy> due;
-    for (auto it = delayedDestroys.begin(); it != delayedDestroys.end();) {
-        it->remaining -= Time::deltaTime;
-        if (!it->target) {
-            it = delayedDestroys.erase(it);
-        } else if (it->remaining <= 0) {
-            due.push_back(*it);
-            it = delayedDestroys.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& d : due) Destroy(d.target.get());
+    std::vector<Object*> due;
+    std::erase_if(delayedDestroys, [&](DelayedDestroy& d) {
+        if (!d.target) return true;
+        d.remaining -= Time::deltaTime;
+        if (d.remaining > 0) return false;
+        due.push_back(d.target.get());
+        return true;
+    });
+    for (Object* o : due) Destroy(o);
 }
 
 void Engine::RequestDestroy(GameObject* object) {
@@ -201,17 +200,16 @@ void Engine::FlushDestroyed() {
             coroutines.StopAll(c);
             if (c->awoken && !g->inTemplateStore) c->OnDestroy();
             coroutines.StopAll(c);
-            std::replace(liveComponents.begin(), liveComponents.end(), c, static_cast<Component*>(nullptr));
-            std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
-            componentsDirty = true;
+            ForgetComponent(c);
             auto& v = g->comps;
             v.erase(std::remove_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; }), v.end());
         }
         auto gos = std::move(destroyQueue);
         destroyQueue.clear();
         for (auto& ref : gos)
-            if (GameObject* g = ref.get()) DestroyNow(g);
+            if (GameObject* g = ref.get(); g && !g->dead) DestroyNow(g);
     }
+    EraseDeadObjects();
 }
 
 void Engine::DestroyNow(GameObject* root) {
@@ -234,16 +232,25 @@ void Engine::DestroyNow(GameObject* root) {
         }
     }
     root->transform()->DetachFromParent();
-    for (GameObject* g : tree)
-        for (auto& c : g->comps) {
-            std::replace(liveComponents.begin(), liveComponents.end(), c.get(), static_cast<Component*>(nullptr));
-            std::replace(pendingStart.begin(), pendingStart.end(), c.get(), static_cast<Component*>(nullptr));
-        }
+    for (GameObject* g : tree) {
+        for (auto& c : g->comps) ForgetComponent(c.get());
+        g->dead = true;
+    }
+    deadObjects = true;
+}
+
+void Engine::ForgetComponent(Component* c) {
+    if (c->liveIndex < liveComponents.size() && liveComponents[c->liveIndex] == c) liveComponents[c->liveIndex] = nullptr;
+    std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
     componentsDirty = true;
-    auto& store = root->inTemplateStore ? templateObjects : objects;
-    std::erase_if(store, [&](const std::unique_ptr<GameObject>& p) {
-        return std::find(tree.begin(), tree.end(), p.get()) != tree.end();
-    });
+}
+
+void Engine::EraseDeadObjects() {
+    if (!deadObjects) return;
+    deadObjects = false;
+    auto dead = [](const std::unique_ptr<GameObject>& p) { return p->dead; };
+    std::erase_if(objects, dead);
+    std::erase_if(templateObjects, dead);
 }
 
 void Engine::DestroyAllObjects(bool includeSurvivors) {
@@ -259,6 +266,7 @@ void Engine::CompactComponents() {
     if (!componentsDirty) return;
     componentsDirty = false;
     std::erase(liveComponents, nullptr);
+    for (size_t i = 0; i < liveComponents.size(); ++i) liveComponents[i]->liveIndex = i;
 }
 
 void Destroy(Object* object, float delay) {

@@ -83,6 +83,9 @@ private:
     // Destroys everything requested so far (including what OnDestroy requests meanwhile).
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
+    // Takes a destroyed component out of the per-frame lists.
+    void ForgetComponent(Component* c);
+    void EraseDeadObjects();
     void DestroyAllObjects(bool includeSurvivors);
     void CompactComponents();
     // By index: a system created by another one's step joins the loop instead of invalidating it.
@@ -105,6 +108,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys;
     bool componentsDirty = false;
+    bool deadObjects = false;
     bool quitRequested = false;
     float fixedAccumulator = 0.f;
 

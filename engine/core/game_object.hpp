@@ -71,6 +71,8 @@ private:
     bool activeInTree = true;
     bool inTemplateStore = false;
     bool destroyRequested = false;
+    // Destroyed this frame; freed once the end-of-frame destruction is over.
+    bool dead = false;
 };
 
 // Copies a template (or a scene object) into the loaded scene; references inside the copied tree

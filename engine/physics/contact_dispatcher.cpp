@@ -8,7 +8,11 @@
 #include "engine/physics/rigidbody_2d.hpp"
 
 namespace {
-bool SamePair(int a, int b, int x, int y) { return (a == x && b == y) || (a == y && b == x); }
+// One key for a pair of colliders, whichever way round they come.
+uint64_t PairKey(int a, int b) {
+    auto lo = static_cast<uint32_t>(std::min(a, b)), hi = static_cast<uint32_t>(std::max(a, b));
+    return (static_cast<uint64_t>(lo) << 32) | hi;
+}
 
 bool MayReceive(const Component* c) {
     return c && c->isActiveAndEnabled() && !c->gameObject()->isDestroyRequested();
@@ -27,15 +31,11 @@ Collision2D Describe(Collider2D* self, Collider2D* other) {
 }  // namespace
 
 ContactDispatcher::Pair* ContactDispatcher::Find(int idA, int idB) {
-    for (Pair& p : pairs)
-        if (SamePair(p.idA, p.idB, idA, idB)) return &p;
-    return nullptr;
+    auto it = pairs.find(PairKey(idA, idB));
+    return it == pairs.end() ? nullptr : &it->second;
 }
 
-void ContactDispatcher::Erase(int idA, int idB) {
-    auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return SamePair(p.idA, p.idB, idA, idB); });
-    if (it != pairs.end()) pairs.erase(it);
-}
+void ContactDispatcher::Erase(int idA, int idB) { pairs.erase(PairKey(idA, idB)); }
 
 void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events, uint64_t step) {
     // Resolve fixtures to colliders before any callback can remove a fixture.
@@ -58,7 +58,7 @@ void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events, uint64_
                 known->unconfirmed = false;
                 continue;
             }
-            pairs.push_back({p.a, p.b, ia, ib, p.trigger});
+            pairs.emplace(PairKey(ia, ib), Pair{p.a, p.b, ia, ib, p.trigger});
             SendEnter(ia, ib, p.source);
         } else {
             Pair* known = Find(ia, ib);
@@ -70,8 +70,8 @@ void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events, uint64_
     }
     std::vector<Pair> lost;
     for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->unconfirmed && it->rebuiltAfter < step) {
-            lost.push_back(*it);
+        if (it->second.unconfirmed && it->second.rebuiltAfter < step) {
+            lost.push_back(it->second);
             it = pairs.erase(it);
         } else {
             ++it;
@@ -79,7 +79,7 @@ void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events, uint64_
     }
     for (const Pair& p : lost) SendExit(p);
     std::vector<Pair> staying;
-    for (const Pair& p : pairs)
+    for (const auto& [key, p] : pairs)
         if (p.trigger) staying.push_back(p);
     for (const Pair& p : staying)
         if (Find(p.idA, p.idB)) SendStay(p);
@@ -89,8 +89,8 @@ void ContactDispatcher::RemoveCollider(const Collider2D* collider) {
     int id = collider->GetInstanceID();
     std::vector<Pair> gone;
     for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->idA == id || it->idB == id) {
-            gone.push_back(*it);
+        if (it->second.idA == id || it->second.idB == id) {
+            gone.push_back(it->second);
             it = pairs.erase(it);
         } else {
             ++it;
@@ -101,12 +101,12 @@ void ContactDispatcher::RemoveCollider(const Collider2D* collider) {
 
 void ContactDispatcher::Forget(const Collider2D* collider) {
     int id = collider->GetInstanceID();
-    std::erase_if(pairs, [id](const Pair& p) { return p.idA == id || p.idB == id; });
+    std::erase_if(pairs, [id](const auto& entry) { return entry.second.idA == id || entry.second.idB == id; });
 }
 
 void ContactDispatcher::Unconfirm(const Collider2D* collider, uint64_t step) {
     int id = collider->GetInstanceID();
-    for (Pair& p : pairs)
+    for (auto& [key, p] : pairs)
         if (p.idA == id || p.idB == id) {
             p.unconfirmed = true;
             p.rebuiltAfter = step;

@@ -6,6 +6,7 @@
 // a parent that carries the body: a bomb's blast child must not set off the bomb's own pickup);
 // they may destroy, deactivate or move anything.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -54,5 +55,6 @@ private:
     void SendStay(const Pair& pair);
     static std::vector<Ref<Component>> Receivers(const Collider2D* collider);
 
-    std::vector<Pair> pairs;
+    // By collider pair, so each contact event finds its pair at once.
+    std::map<uint64_t, Pair> pairs;
 };

@@ -49,10 +49,20 @@ Camera* RenderSystem::MainCamera() const {
 }
 
 void RenderSystem::Register(WorldRenderer* r) {
-    if (std::find(drawables.begin(), drawables.end(), r) == drawables.end()) drawables.push_back(r);
+    if (r->listIndex < drawables.size() && drawables[r->listIndex] == r) return;
+    r->listIndex = drawables.size();
+    drawables.push_back(r);
 }
 
-void RenderSystem::Unregister(WorldRenderer* r) { std::erase(drawables, r); }
+// Swaps the last renderer into the freed place: drawing order comes from the sort, not the list.
+void RenderSystem::Unregister(WorldRenderer* r) {
+    if (r->listIndex >= drawables.size() || drawables[r->listIndex] != r) return;
+    WorldRenderer* last = drawables.back();
+    drawables[r->listIndex] = last;
+    last->listIndex = r->listIndex;
+    drawables.pop_back();
+    r->listIndex = static_cast<size_t>(-1);
+}
 
 void RenderSystem::Register(Camera* c) {
     if (std::find(cameras.begin(), cameras.end(), c) == cameras.end()) cameras.push_back(c);

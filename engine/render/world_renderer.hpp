@@ -26,5 +26,8 @@ public:
     unsigned long long drawSerial() const { return serial; }
 
 private:
+    friend class RenderSystem;
     unsigned long long serial = 0;
+    // Place in the render system's list while listed, so listing and unlisting take constant time.
+    size_t listIndex = static_cast<size_t>(-1);
 };

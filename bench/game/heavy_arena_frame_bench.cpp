@@ -1,0 +1,107 @@
+// The heavy arena as a real match: the same walls and tank places as the physics benchmark, but built
+// by the level builder from a level record, with the game's own enemy tanks hunting the player over the
+// navigation mesh and 500 pooled enemy bullets kept in flight. Each iteration times 600 whole headless
+// frames (everything but drawing to a screen), to compare with the plain Box2D step of the same bodies
+// (bench_physics' HeavyArenaRaw).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "bench/physics/heavy_arena.hpp"
+#include "content/content.hpp"
+#include "engine/core/app_paths.hpp"
+#include "engine/core/core.hpp"
+#include "game/core/game_system.hpp"
+#include "game/match/game_controller.hpp"
+#include "game/match/match_runner.hpp"
+#include "game/tanks/bullet.hpp"
+#include "game/tanks/enemy_tank.hpp"
+#include "game/tanks/player_controller.hpp"
+#include "game/tanks/player_tank.hpp"
+
+namespace {
+using namespace heavy_arena;
+
+constexpr int kLevel = 900;
+// The arena base is centred on the origin; the scenario's arena runs from (0, 0).
+const Vector2 kOffset{-ArenaWidth / 2, -ArenaHeight / 2};
+
+GObject Placed(const char* path, Point p) {
+    return GObject{path, MyTransform(MyVector3(p.x + kOffset.x, p.y + kOffset.y, 0), MyVector3(0, 0, 0), MyVector3(1, 1, 1)), true};
+}
+
+SceneData HeavyArenaLevel() {
+    Layout layout = BuildLayout();
+    SceneData level;
+    level.Level = kLevel;
+    level.Map = MapType::Medium;
+    level.PlayerTankPosition = MyVector3(layout.tanks[0].x + kOffset.x, layout.tanks[0].y + kOffset.y, 0);
+    StageData stage;
+    stage.StageNumber = 1;
+    for (Point w : layout.walls) level.LevelData->Grid->push_back(Placed("Prefabs/Grid/Wall", w));
+    for (size_t i = 1; i < layout.tanks.size(); ++i) {
+        level.LevelData->Enemies->push_back(Placed("Prefabs/Enemy/Enemy", layout.tanks[i]));
+        stage.monsters->push_back(level.LevelData->Enemies->back());
+    }
+    level.StageData->push_back(stage);
+    return level;
+}
+
+int BulletsInFlight(const std::vector<EnemyTank*>& enemies) {
+    int n = 0;
+    for (EnemyTank* e : enemies)
+        if (e->BulletPool) n += e->BulletPool->CountActive();
+    return n;
+}
+
+// Tops the bullets up to the scenario's count, each from a random enemy in a random direction.
+void KeepBulletsFlying(const std::vector<EnemyTank*>& enemies, Stream& bullets) {
+    for (int n = BulletsInFlight(enemies); n < BulletCount; ++n) {
+        EnemyTank* shooter = enemies[static_cast<size_t>(bullets.Next() * static_cast<float>(enemies.size()))];
+        float a = bullets.Next() * TwoPi;
+        if (!shooter->BulletPool || !shooter->gameObject()->activeInHierarchy()) continue;
+        GameObject* b = shooter->BulletPool->Get();
+        b->transform()->SetPosition(shooter->transform()->position());
+        if (auto* flying = b->GetComponent<::Bullet>()) flying->SetTarget({std::cos(a), std::sin(a), 0});
+    }
+}
+
+void HeavyArenaWholeFrame(benchmark::State& state) {
+    AppPaths::SetDataFolder(std::filesystem::temp_directory_path() / "tb-bench-data");
+    long enemiesAlive = 0, bulletsAtEnd = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        Engine engine;
+        Random::InitState(1);
+        RegisterContent();
+        GameSystem::SceneDatas = std::vector<SceneData>{HeavyArenaLevel()};
+        if (!StartDataLevel(kLevel)) {
+            state.SkipWithError("the heavy arena level did not build");
+            return;
+        }
+        if (auto* pc = PlayerController::Instance())
+            if (auto* player = dynamic_cast<PlayerTank*>(pc->tank.get())) player->IsBatTu = true;
+        engine.RunFrames(90);  // past the enemies' first wait, so they hunt and fire from here on
+        std::vector<EnemyTank*> enemies = FindObjectsOfType<EnemyTank>();
+        Stream bullets(3);
+
+        auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < Steps; ++frame) {
+            KeepBulletsFlying(enemies, bullets);
+            engine.Step(StepDt);
+        }
+        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+        enemiesAlive = static_cast<long>(FindObjectsOfType<EnemyTank>().size());
+        bulletsAtEnd = BulletsInFlight(enemies);
+    }
+    state.counters["ms_per_frame"] = seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
+    state.counters["enemies_alive"] = static_cast<double>(enemiesAlive);
+    state.counters["bullets_in_flight"] = static_cast<double>(bulletsAtEnd);
+    state.counters["peak_rss_KiB"] = static_cast<double>(PeakMemoryKiB());
+}
+}  // namespace
+
+BENCHMARK(HeavyArenaWholeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
