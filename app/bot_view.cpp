@@ -1,6 +1,7 @@
 #include "app/bot_view.hpp"
 
 #include "engine/core/core.hpp"
+#include "engine/render/line_renderer.hpp"
 
 BotView LookAtScene() {
     BotView view;
@@ -17,6 +18,11 @@ BotView LookAtScene() {
             view.pickups.push_back(p);
         } else if (g->name == "Aim Marker") {
             view.aimMarkerShown = true;
+        } else if (g->name == "Beam") {
+            // A laser beam is live while its line is drawn with some width.
+            auto* line = g->GetComponent<LineRenderer>();
+            if (line && line->isActiveAndEnabled() && line->startWidth > 0 && line->positions().size() >= 2)
+                view.liveBeams.push_back({line->GetPosition(0), line->GetPosition(static_cast<int>(line->positions().size()) - 1)});
         }
     }
     return view;
