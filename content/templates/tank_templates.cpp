@@ -69,9 +69,10 @@ void AddDamageSmoke(GameObject* cannon, PlayerTank* tank) {
 }
 
 // A ring a little wider than the tank that notices the walls it scrapes, with the sparks it shows.
+// Rays pass through it ("Ignore Raycast"), so lasers and enemy fire reach the tank inside.
 void AddWallSensor(GameObject* cannon) {
     GameObject* sensor = GameObject::Create("Wall Sensor", cannon->transform());
-    sensor->layer = TankLayers::Player;
+    sensor->layer = 2;
     auto* ring = sensor->AddComponent<CircleCollider2D>();
     ring->SetRadius(TankRadius + 0.06f);
     ring->SetIsTrigger(true);
