@@ -21,20 +21,25 @@ constexpr Vector2 Top{0.5f, 1};
 // Above the in-game UI and the on-screen controls; the rating prompt goes above this.
 constexpr int MenuCanvasOrder = 10;
 constexpr Color Dim{0, 0, 0, 0.62f};
-constexpr Color Victory = Color::Hex(0xF6C343);
-constexpr Color Defeat = Color::Hex(0xE0483E);
-constexpr Color Calm = Color::Hex(0x6FB7F0);
 constexpr float StarPopSeconds = 0.45f;
 
-// A hidden menu: a dimmed screen and a panel with a title ribbon, opened and closed by its popup
-// animation. Returns the panel.
+struct Banner {
+    const char* sprite;
+    Color tint;
+};
+constexpr Banner PauseBanner{"button_blue", Color::white()};
+constexpr Banner VictoryBanner{"ribbon", Color::Hex(0xF6C343)};
+constexpr Banner DefeatBanner{"ribbon", Color::Hex(0xE0483E)};
+
+// A hidden menu: a dimmed screen and a panel, a little below the middle, with a title banner on
+// its top edge; opened and closed by its popup animation. Returns the panel.
 Transform* AddMenu(const std::string& name, Transform* canvas, Vector2 panelSize, const std::string& title,
-                   Color ribbonTint, Ref<GameObject>& menu) {
+                   Banner banner, Ref<GameObject>& menu) {
     RectTransform* root = UiKit::Stretched(name, canvas);
     RectTransform* dim = UiKit::Stretched("Black Background", root->transform());
     auto* background = dim->gameObject()->AddComponent<Image>(nullptr, Dim);
-    Image* panel = UiKit::Picture("panel", root->transform(), Centre, {0, -20}, panelSize);
-    Image* ribbon = UiKit::Picture("ribbon", panel->transform(), Top, {0, 0}, {600, 128}, ribbonTint);
+    Image* panel = UiKit::Picture("panel", root->transform(), Centre, {0, -60}, panelSize);
+    Image* ribbon = UiKit::Picture(banner.sprite, panel->transform(), Top, {0, 0}, {600, 128}, banner.tint);
     UiKit::Label(title, ribbon->transform(), Centre, {0, 6}, {560, 100}, 64);
     auto* popup = root->gameObject()->AddComponent<PopupModifier>();
     popup->BlackBackground = background;
@@ -74,49 +79,49 @@ void AddStars(Transform* panel, GameController* match, float y) {
 
 void AddPauseMenu(Transform* canvas, GameController* match) {
     Ref<GameController> m = match;
-    Transform* panel = AddMenu("PauseMenu", canvas, {660, 700}, "PAUSED", Calm, match->PauseMenu);
-    UiKit::WideButton("button_green", "icon_play", "RESUME", panel, {0, 140}, [m] {
+    Transform* panel = AddMenu("PauseMenu", canvas, {660, 640}, "PAUSED", PauseBanner, match->PauseMenu);
+    UiKit::WideButton("button_green", "icon_play", "RESUME", panel, {0, 120}, [m] {
         if (m) m->Pause();
     });
-    UiKit::WideButton("button_orange", "icon_replay", "RESTART", panel, {0, 10}, [m] {
+    UiKit::WideButton("button_orange", "icon_replay", "RESTART", panel, {0, -10}, [m] {
         if (m) m->Replay();
     });
-    AddLeaveButtons(panel, m, -150, 90, nullptr);
+    AddLeaveButtons(panel, m, -170, 90, nullptr);
 }
 
 void AddWinMenu(Transform* canvas, GameController* match) {
     Ref<GameController> m = match;
-    Transform* panel = AddMenu("WinMenu", canvas, {760, 760}, "VICTORY!", Victory, match->WinMenu);
-    AddStars(panel, match, 150);
+    Transform* panel = AddMenu("WinMenu", canvas, {760, 700}, "VICTORY!", VictoryBanner, match->WinMenu);
+    AddStars(panel, match, 120);
     // The interstitial (capped by the ad manager) comes between a level and the next.
-    Button* next = UiKit::WideButton("button_green", "icon_next", "NEXT", panel, {0, -40}, [m] {
+    Button* next = UiKit::WideButton("button_green", "icon_next", "NEXT", panel, {0, -60}, [m] {
         if (!m) return;
         m->AdsInter();
         m->NextLevel();
     });
-    Button* replay = UiKit::RoundButton("button_round_orange", "icon_replay", panel, Centre, {0, -200}, [m] {
+    Button* replay = UiKit::RoundButton("button_round_orange", "icon_replay", panel, Centre, {0, -205}, [m] {
         if (m) m->Replay();
     });
     std::vector<Ref<Button>> buttons{next, replay};
-    AddLeaveButtons(panel, m, -200, 180, &buttons);
+    AddLeaveButtons(panel, m, -205, 180, &buttons);
     match->WinButtons = buttons;
 }
 
 void AddLoseMenu(Transform* canvas, GameController* match) {
     Ref<GameController> m = match;
-    Transform* panel = AddMenu("LoseMenu", canvas, {700, 700}, "DEFEAT", Defeat, match->LoseMenu);
-    UiKit::Label("Your tank was destroyed", panel, Centre, {0, 150}, {600, 70}, 40, Color::Hex(0xFFF4D6));
-    UiKit::WideButton("button_orange", "icon_replay", "TRY AGAIN", panel, {0, 10}, [m] {
+    Transform* panel = AddMenu("LoseMenu", canvas, {700, 600}, "DEFEAT", DefeatBanner, match->LoseMenu);
+    UiKit::Label("Your tank was destroyed", panel, Centre, {0, 130}, {600, 70}, 40, Color::Hex(0xFFF4D6));
+    UiKit::WideButton("button_orange", "icon_replay", "TRY AGAIN", panel, {0, 0}, [m] {
         if (!m) return;
         m->AdsInter();
         m->Replay();
     });
-    AddLeaveButtons(panel, m, -150, 90, nullptr);
+    AddLeaveButtons(panel, m, -160, 90, nullptr);
 }
 
 // The pause screen's level display, drawn over the pause menu.
 void AddLevelDisplay(Transform* canvas, GameController* match) {
-    Image* ribbon = UiKit::Picture("ribbon", canvas, Top, {0, -110}, {560, 128}, Calm);
+    Image* ribbon = UiKit::Picture("ribbon", canvas, Top, {0, -110}, {520, 120});
     ribbon->gameObject()->name = "Level Display";
     auto* caption = ribbon->gameObject()->AddComponent<LevelCaption>();
     caption->caption = UiKit::Label("LEVEL", ribbon->transform(), Centre, {0, 6}, {520, 100}, 60);

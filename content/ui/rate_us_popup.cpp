@@ -27,7 +27,7 @@ void AddStars(Transform* panel, RateUsManager* prompt) {
                            [](RateUsManager& p) { p.ShowStar(3); }, [](RateUsManager& p) { p.ShowStar(4); },
                            [](RateUsManager& p) { p.ShowStar(5); }};
     for (int i = 0; i < 5; ++i) {
-        Image* star = UiKit::Picture("star_empty", panel, Centre, {(i - 2) * 130.f, 40}, {116, 116});
+        Image* star = UiKit::Picture("star_empty", panel, Centre, {(i - 2) * 130.f, 60}, {116, 116});
         star->gameObject()->name = "Star " + std::to_string(i + 1);
         auto* button = star->gameObject()->AddComponent<Button>();
         Action tap = taps[i];
@@ -37,7 +37,7 @@ void AddStars(Transform* panel, RateUsManager* prompt) {
 }
 
 void AddFeedback(Transform* panel, RateUsManager* prompt) {
-    RectTransform* feedback = UiKit::Rect("Feedback", panel, Centre, {0, -170}, {700, 220});
+    RectTransform* feedback = UiKit::Rect("Feedback", panel, Centre, {0, -150}, {700, 220});
     UiKit::Label("How can we do better?", feedback->transform(), {0.5f, 1}, {0, -24}, {680, 50}, 34, Cream);
     Image* box = UiKit::Picture("panel_light", feedback->transform(), Centre, {-110, -40}, {440, 90});
     auto* field = box->gameObject()->AddComponent<InputField>();
@@ -73,10 +73,10 @@ GameObject* Build() {
     RectTransform* main = UiKit::Stretched("Main Panel", root->transform());
     RectTransform* dim = UiKit::Stretched("Black Background", main->transform());
     auto* background = dim->gameObject()->AddComponent<Image>(nullptr, Color{0, 0, 0, 0.55f});
-    Image* panel = UiKit::Picture("panel", main->transform(), Centre, {0, 0}, {820, 640});
+    Image* panel = UiKit::Picture("panel", main->transform(), Centre, {0, -20}, {820, 600});
     Image* ribbon = UiKit::Picture("ribbon", panel->transform(), {0.5f, 1}, {0, 0}, {640, 128});
     UiKit::Label("ENJOYING THE GAME?", ribbon->transform(), Centre, {0, 6}, {600, 100}, 46);
-    UiKit::Label("Tap a star to rate it", panel->transform(), Centre, {0, 160}, {700, 60}, 38, Cream);
+    UiKit::Label("Tap a star to rate it", panel->transform(), Centre, {0, 170}, {700, 60}, 38, Cream);
     AddStars(panel->transform(), prompt);
     AddFeedback(panel->transform(), prompt);
 

@@ -5,8 +5,6 @@ void CameraController::Start() {
     if (!cam) return;
     float width = static_cast<float>(cam->pixelWidth());
     float height = static_cast<float>(cam->pixelHeight());
-    // No screen yet (a drawing-less run): nothing to fit.
-    if (width <= 0.f || height <= 0.f) return;
     float aspect = width / height;
     constexpr float Wide = 16.f / 9.f;
     if (aspect > Wide) cam->orthographicSize *= 1920.f / width;

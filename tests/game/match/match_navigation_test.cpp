@@ -1,0 +1,110 @@
+#include "game/match/match_navigation.hpp"
+
+#include <gtest/gtest.h>
+
+#include "content/content.hpp"
+#include "game/core/game_system.hpp"
+#include "game/match/match_runner.hpp"
+#include "tests/game/match/match_fixture.hpp"
+
+namespace {
+// The shipped arena scene with its menus, playing a level of the shipped level file.
+class MatchNavigationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/match-navigation-XXXXXX";
+        folder = mkdtemp(pattern);
+        AppPaths::SetDataFolder(folder);
+        PlayerPrefs::Load(folder);
+        RegisterContent();
+    }
+    void TearDown() override {
+        GameController::SetBaseTimeScale(1.f);
+        AppPaths::SetDataFolder({});
+        std::filesystem::remove_all(folder);
+    }
+    GameController* Play(int level) {
+        EXPECT_TRUE(StartDataLevel(level));
+        return GameController::Instance();
+    }
+    // Wins, waits for the stars, and presses the win menu's button named `name`.
+    void WinAndPress(GameController* match, const std::string& name) {
+        match->SetGameState(GameState::Win);
+        engine.RunFrames(4 * 60);
+        for (const Ref<Button>& button : match->WinButtons) {
+            if (button->gameObject()->name == name) {
+                ASSERT_TRUE(button->Press()) << name;
+            }
+        }
+        engine.Step();
+    }
+
+    Engine engine;
+    std::filesystem::path folder;
+};
+
+TEST_F(MatchNavigationTest, TheArenaSceneWiresTheMenusToItsMatch) {
+    GameController* match = Play(1);
+    ASSERT_NE(match, nullptr);
+    for (const Ref<GameObject>& menu : {match->PauseMenu, match->WinMenu, match->LoseMenu, match->LevelGO}) {
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(menu->activeSelf()) << menu->name;
+    }
+    EXPECT_EQ(match->WinButtons.size(), 4u);
+    EXPECT_TRUE(match->Star1 && match->Star2 && match->Star3);
+    EXPECT_TRUE(match->SpeedUpBtn && match->x1 && match->x2);
+    EXPECT_NE(match->PopUpMenu, nullptr);
+    for (const Ref<Button>& button : match->WinButtons) EXPECT_FALSE(button->interactable());
+}
+
+TEST_F(MatchNavigationTest, NextFromTheWinMenuPlaysTheNextLevelAtTheChosenSpeed) {
+    Ref<GameController> match = Play(1);
+    match->SpeedUp();
+    WinAndPress(match.get(), "NEXT");
+    GameController* next = GameController::Instance();
+    EXPECT_FALSE(match) << "the arena was built anew";
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->Level(), 2);
+    EXPECT_EQ(next->GetGameState(), GameState::Start);
+    EXPECT_EQ(Time::timeScale, GameSystem::X2_TIME_SCALE);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 0), 2);
+}
+
+TEST_F(MatchNavigationTest, ReplayFromTheLoseMenuPlaysTheSameLevelAgain) {
+    Ref<GameController> match = Play(3);
+    match->SetGameState(GameState::Lose);
+    engine.RunFrames(2 * 60);
+    match->Replay();
+    engine.Step();
+    EXPECT_FALSE(match) << "the arena was built anew";
+    ASSERT_NE(GameController::Instance(), nullptr);
+    EXPECT_EQ(GameController::Instance()->Level(), 3);
+}
+
+TEST_F(MatchNavigationTest, NextAfterTheLastLevelGoesToTheLevelPickerOrPlaysAgainWithoutIt) {
+    GameController* match = Play(static_cast<int>(GameSystem::SceneDatas->size()));
+    int last = match->Level();
+    LogCapture log;
+    WinAndPress(match, "NEXT");
+    EXPECT_TRUE(log.Contains("The scene \"Level Picker\" is not there yet"));
+    ASSERT_NE(GameController::Instance(), nullptr);
+    EXPECT_EQ(GameController::Instance()->Level(), last);
+
+    SceneManager::RegisterScene("Level Picker", [] {});
+    WinAndPress(GameController::Instance(), "NEXT");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Level Picker");
+}
+
+TEST_F(MatchNavigationTest, ALevelMissingFromTheFileKeepsThePlayerOnTheMenu) {
+    Ref<GameController> match = Play(1);
+    match->SetGameState(GameState::Lose);
+    engine.RunFrames(2 * 60);
+    match->SetLevel(999);
+    LogCapture log;
+    match->Replay();
+    engine.Step();
+    EXPECT_EQ(log.Count("Level 999 is not in the level file"), 1);
+    ASSERT_TRUE(match) << "the arena stays";
+    EXPECT_TRUE(match->LoseMenu->activeSelf());
+}
+}  // namespace
