@@ -42,8 +42,14 @@ GameApp::~GameApp() {
 
 int GameApp::Run() {
     if (!SetUpFiles() || !SetUpEngine() || !StartPlay()) return 1;
-    if (cl.headless) PlayHeadless();
-    else PlayInWindow();
+    if (cl.headless) {
+        PlayHeadless();
+    } else {
+        PlayInWindow();
+        if (frames > 0)
+            Debug::Log("Played " + std::to_string(frames) + " frames; simulating and drawing took " +
+                       std::to_string(windowWorkSeconds * 1000.0 / frames) + " ms a frame on average");
+    }
     if (!cl.screenshot.empty() && cl.headless) {
         if (!engine->System<RenderSystem>().SaveScreenshot(cl.screenshot)) return 1;
     }
@@ -133,6 +139,7 @@ void GameApp::PlayInWindow() {
         last = now;
         StepFrame(std::min(dt, 0.1f));
         auto spent = Clock::now() - now;
+        windowWorkSeconds += std::chrono::duration<double>(spent).count();
         float target = Application::targetFrameRate > 0 ? 1.f / static_cast<float>(Application::targetFrameRate) : kFrame;
         auto budget = std::chrono::duration<float>(target);
         if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(budget - spent).count()));

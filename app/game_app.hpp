@@ -35,4 +35,6 @@ private:
     int frames = 0;
     int framesAfterEnd = 0;
     int shotsFired = 0;
+    // Seconds the window's frames spent simulating and drawing (not waiting for the next frame).
+    double windowWorkSeconds = 0;
 };
