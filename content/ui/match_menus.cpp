@@ -141,7 +141,8 @@ void AddHudButtons(Transform* hud, GameController* match) {
     match->x1 = SpriteLibrary::Get("icon_speed_x1");
     match->x2 = SpriteLibrary::Get("icon_speed_x2");
     bool fast = GameController::BaseTimeScale() == GameSystem::X2_TIME_SCALE;
-    Image* face = UiKit::Picture(fast ? "icon_speed_x2" : "icon_speed_x1", speed->transform(), Centre, {0, 4}, {80, 80});
+    const char* faceSprite = fast ? "icon_speed_x2" : "icon_speed_x1";
+    Image* face = UiKit::Picture(faceSprite, speed->transform(), Centre, {0, 4}, {80, 80});
     face->raycastTarget = false;
     face->gameObject()->name = "Speed Face";
     match->SpeedUpBtn = face->gameObject();

@@ -15,6 +15,7 @@ constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr int PromptCanvasOrder = 20;
 constexpr Color Ink = Color::Hex(0x1A2327);
 constexpr Color Cream = Color::Hex(0xFFF4D6);
+constexpr Color Hint = Color::Hex(0x1A2327, 0.45f);
 
 // Template buttons are copied with their actions, so an action finds the live prompt when it runs.
 void WithPrompt(void (*action)(RateUsManager&)) {
@@ -42,9 +43,9 @@ void AddFeedback(Transform* panel, RateUsManager* prompt) {
     Image* box = UiKit::Picture("panel_light", feedback->transform(), Centre, {-110, -40}, {440, 90});
     auto* field = box->gameObject()->AddComponent<InputField>();
     field->characterLimit = 80;
-    Text* typed = UiKit::Label("", box->transform(), Centre, {0, 0}, {400, 70}, 30, Ink);
+    Text* typed = UiKit::Label("", box->transform(), Centre, {0, 0}, {380, 70}, 30, Ink);
     typed->alignment = TextAnchor::MiddleLeft;
-    Text* hint = UiKit::Label("Your feedback", box->transform(), Centre, {0, 0}, {400, 70}, 30, {0.1f, 0.14f, 0.15f, 0.45f});
+    Text* hint = UiKit::Label("Your feedback", box->transform(), Centre, {0, 0}, {380, 70}, 30, Hint);
     hint->alignment = TextAnchor::MiddleLeft;
     field->textComponent = typed;
     field->placeholder = hint;
@@ -52,7 +53,8 @@ void AddFeedback(Transform* panel, RateUsManager* prompt) {
 
     Image* face = UiKit::Picture("button_gray", feedback->transform(), Centre, {240, -40}, {200, 90});
     UiKit::Label("DONE", face->transform(), Centre, {0, 4}, {180, 70}, 38);
-    face->gameObject()->AddComponent<Button>()->onClick.AddListener([] { WithPrompt([](RateUsManager& p) { p.DoSubmit(); }); });
+    face->gameObject()->AddComponent<Button>()->onClick.AddListener(
+        [] { WithPrompt([](RateUsManager& p) { p.DoSubmit(); }); });
     prompt->NoThanksImg = face;
     prompt->NoThanks = face->sprite;
     prompt->Submit = SpriteLibrary::Get("button_green");

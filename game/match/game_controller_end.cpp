@@ -165,8 +165,8 @@ void GameController::SpeedUp() {
     GameSystem* system = GameSystem::Instance();
     bool versionA = system && system->isATest;
     if (HandleFireBase* analytics = HandleFireBase::Instance())
-        analytics->LogEventWithParameterString(std::string(versionA ? "v1_" : "v2_") + "Speed_Up_Click_Event", "version",
-                                               versionA ? "A" : "B", "speed", SpeedText(baseTimeScale));
+        analytics->LogEventWithParameterString(std::string(versionA ? "v1_" : "v2_") + "Speed_Up_Click_Event",
+                                               "version", versionA ? "A" : "B", "speed", SpeedText(baseTimeScale));
     PlayerPrefs::SetFloat("BaseTimeScale", baseTimeScale);
 }
 

@@ -1,0 +1,48 @@
+#include "content/ui/tap_to_start_overlay.hpp"
+
+#include "content/ui/ui_kit.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
+#include "game/frontend/tap_any_where_to_start.hpp"
+#include "game/match/game_controller.hpp"
+
+namespace {
+constexpr Vector2 Centre{0.5f, 0.5f};
+// Above the in-game labels and controls, below the pause menu a back key may open over it.
+constexpr int OverlayCanvasOrder = 8;
+constexpr Color Dim = Color::Hex(0x0B1418, 0.62f);
+constexpr Color Cream = Color::Hex(0xFFF4D6);
+constexpr Color Hint = Color::Hex(0xFFF4D6, 0.8f);
+
+GameObject* FindStick(const GameController& match) {
+    if (!match.MobileController) return nullptr;
+    Transform* controls = match.MobileController->transform();
+    for (int i = 0; i < controls->childCount(); ++i)
+        if (controls->GetChild(i)->gameObject()->name == "Stick") return controls->GetChild(i)->gameObject();
+    return nullptr;
+}
+}  // namespace
+
+GameObject* TapToStartOverlay::Build(const GameController& match) {
+    GameObject* root = GameObject::Create("Tap To Start");
+    root->AddComponent<Canvas>()->sortingOrder = OverlayCanvasOrder;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+
+    // The dim layer is the touch area too: it keeps the first touch from the controls beneath.
+    RectTransform* dim = UiKit::Stretched("Dim", root->transform());
+    dim->gameObject()->AddComponent<Image>(nullptr, Dim);
+
+    RectTransform* pulse = UiKit::Rect("Hint", root->transform(), Centre, {0, 60}, {820, 200});
+    UiKit::Picture("ribbon", pulse->transform(), Centre, {0, 0}, {820, 180})->raycastTarget = false;
+    UiKit::Label("Tap to start", pulse->transform(), Centre, {0, 8}, {780, 140}, 88, Cream);
+    UiKit::Label("Space, Return or a gamepad button starts too", root->transform(), Centre, {0, -110}, {1200, 60}, 36,
+                 Hint);
+
+    auto* overlay = root->AddComponent<TapAnyWhereToStart>();
+    overlay->joystick = FindStick(match);
+    overlay->polygon = pulse;
+    root->SetActive(false);
+    return root;
+}
