@@ -1,5 +1,28 @@
 #include "game/match/loading_screen_controller.hpp"
 
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/player_prefs.hpp"
+#include "engine/core/tween/tweens.hpp"
+#include "engine/ui/ui_tweens.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/audio/sound_manager.hpp"
+#include "game/core/game_system.hpp"
+#include "game/core/level_deserialize.hpp"
+#include "game/match/game_controller.hpp"
+#include "services/reachability.hpp"
+
+namespace {
+void PlaySound(SoundManager::ESound sound) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(sound, false, false);
+}
+
+std::shared_ptr<Tweener<Vector2>> SlideY(RectTransform* rect, float y, float duration) {
+    return DOAnchorPos(rect, {rect->anchoredPosition().x, y}, duration)->SetEase(Ease::OutCubic)->SetUpdate(true);
+}
+}  // namespace
+
 void LoadingScreenController::Awake() {
     DontDestroyOnLoad(gameObject());
     if (instance && instance.get() != this) {
@@ -7,4 +30,204 @@ void LoadingScreenController::Awake() {
         return;
     }
     instance = this;
+    SubscribeTimeScale([this] { return isLoadDone; });
+}
+
+void LoadingScreenController::Start() {
+    CanvasRect = gameObject()->GetComponent<RectTransform>();
+    if (CanvasRect) index = CanvasRect->size().y * 0.5f + 1.f;
+    if (TopRect) TopBasePos = TopRect->anchoredPosition().y;
+    if (BottomRect) BottomBasePos = BottomRect->anchoredPosition().y;
+    TopTargetPos = TopBasePos - index;
+    BottomTargetPos = BottomBasePos + index + 75.f;
+    StartCoroutine(ConnectivityWatch());
+}
+
+void LoadingScreenController::Close(std::function<void()> callback) {
+    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Pause(SoundManager::ESound::OnPlayMusic);
+    Time::timeScale = 0.f;
+    if (TopRect)
+        SlideY(TopRect.get(), TopTargetPos, x)->OnComplete(std::move(callback));
+    else
+        Tweens::DelayedCall(x, std::move(callback), true)->SetOwner(this);
+    if (BottomRect) SlideY(BottomRect.get(), BottomTargetPos, x);
+    PlaySound(SoundManager::ESound::Close);
+}
+
+void LoadingScreenController::Open(std::function<void()> callback) {
+    auto opened = [self = Ref<LoadingScreenController>(this), callback = std::move(callback)] {
+        if (!self) return;
+        if (callback) callback();
+        self->isScreenLoading = false;
+        self->afterLoad.Invoke();
+        if (!GameController::Instance())
+            if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
+    };
+    if (TopRect) SlideY(TopRect.get(), TopBasePos, x);
+    if (BottomRect)
+        SlideY(BottomRect.get(), BottomBasePos, x)->OnComplete(std::move(opened));
+    else
+        Tweens::DelayedCall(x, std::move(opened), true)->SetOwner(this);
+    PlaySound(SoundManager::ESound::Open);
+}
+
+void LoadingScreenController::DestroyQueued() {
+    while (!DestroyOnLoad.empty()) {
+        Ref<GameObject> item = DestroyOnLoad.front();
+        DestroyOnLoad.erase(DestroyOnLoad.begin());
+        if (item) Destroy(item.get());
+    }
+}
+
+bool LoadingScreenController::LoadScene(const std::string& sceneName, std::function<void()> OnLoadComplete) {
+    if (isScreenLoading) return false;
+    if (!SceneManager::HasScene(sceneName)) {
+        GameController* match = GameController::Instance();
+        if (!match) {
+            Debug::LogError("The scene \"" + sceneName + "\" is not there yet; staying where we are");
+            return false;
+        }
+        Debug::LogWarning("The scene \"" + sceneName + "\" is not there yet; level " + std::to_string(match->Level()) +
+                          " is played again");
+        return LoadLevel(match->Level());
+    }
+    isScreenLoading = true;
+    DestroyQueued();
+    Close([self = Ref<LoadingScreenController>(this), sceneName, OnLoadComplete = std::move(OnLoadComplete)] {
+        if (self) self->StartCoroutine(self->LoadSceneRoutine(sceneName, OnLoadComplete, {}));
+    });
+    return true;
+}
+
+Coroutine LoadingScreenController::LoadSceneRoutine(std::string sceneName, std::function<void()> OnLoadComplete,
+                                                   std::function<void()> onOpened) {
+    std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(sceneName);
+    co_await WaitUntil([operation] { return operation->isDone; });
+    if (OnLoadComplete) OnLoadComplete();
+    Open(std::move(onOpened));
+}
+
+bool LoadingScreenController::LevelInFile(int level) {
+    if (!GameSystem::SceneDatas || GameSystem::SceneDatas->empty()) {
+        try {
+            GameSystem::LoadData();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("The level file cannot be read: ") + e.what());
+            return false;
+        }
+    }
+    if (GameSystem::GetScene(level)) return true;
+    Debug::LogError("Level " + std::to_string(level) + " is not in the level file");
+    return false;
+}
+
+bool LoadingScreenController::LoadLevel(int Level) {
+    if (isScreenLoading) return false;
+    const std::string handBuilt = "Lv " + std::to_string(Level);
+    if (std::count(SpecialLevel.begin(), SpecialLevel.end(), Level) > 0) {
+        if (SceneManager::HasScene(handBuilt)) {
+            Debug::Log("Load level " + std::to_string(Level));
+            isScreenLoading = true;
+            DestroyQueued();
+            Close([self = Ref<LoadingScreenController>(this), handBuilt] {
+                if (!self) return;
+                auto startMatch = [] {
+                    GameObject* holder = GameObject::Find("GameController");
+                    GameController* match = holder ? holder->GetComponent<GameController>() : nullptr;
+                    if (match)
+                        match->Init();
+                    else
+                        Debug::LogError("The level scene has no \"GameController\" to start the match with");
+                };
+                self->StartCoroutine(self->LoadSceneRoutine(handBuilt, startMatch, [self] { self->StartMatchSpeed(); }));
+            });
+            return true;
+        }
+        Debug::LogWarning("The scene \"" + handBuilt + "\" is not there; the level is built from the level file");
+    }
+    if (!LevelInFile(Level)) return false;
+    if (!SceneManager::HasScene("test")) {
+        Debug::LogError("The arena scene \"test\" is not registered");
+        return false;
+    }
+    Debug::Log("Load scene " + std::to_string(Level));
+    isScreenLoading = true;
+    DestroyQueued();
+    Close([self = Ref<LoadingScreenController>(this), Level] {
+        if (self) self->StartCoroutine(self->LoadLevelRoutine(Level));
+    });
+    return true;
+}
+
+Coroutine LoadingScreenController::LoadLevelRoutine(int level) {
+    std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync("test");
+    co_await WaitUntil([operation] { return operation->isDone; });
+    GameObject* holder = GameObject::Find("Level Deserialize");
+    auto* builder = holder ? holder->GetComponent<LevelDeserialize>() : nullptr;
+    if (!builder) {
+        Debug::LogError("The arena scene has no \"Level Deserialize\" to build the level with");
+        Open();
+        co_return;
+    }
+    builder->OnInitComplete.AddListener([self = Ref<LoadingScreenController>(this)] {
+        if (self) self->Open([self] { self->StartMatchSpeed(); });
+    });
+    builder->Init(GameSystem::GetScene(level));
+}
+
+void LoadingScreenController::StartMatchSpeed() {
+    if (subTimeScale.size() <= 1 && GameController::Instance())
+        GameController::SetBaseTimeScale(GameController::BaseTimeScale());
+}
+
+void LoadingScreenController::SubscribeTimeScale(subscribeTimeScale predicate) {
+    subTimeScale.push_back(std::move(predicate));
+}
+
+bool LoadingScreenController::CheckTimeScale() {
+    bool answer = false;
+    for (const subscribeTimeScale& predicate : subTimeScale) answer = predicate();
+    if (!answer) return false;
+    Time::timeScale = 1.f;
+    return true;
+}
+
+void LoadingScreenController::PopUpText(const std::string& content, float duration) {
+    Debug::Log("playi");
+    if (isShowing && seq) seq->Kill(false);
+    isShowing = true;
+    if (popUpText) popUpText->text = content;
+    if (!cvgroup) return;
+    seq = Tweens::NewSequence();
+    seq->Append(DOFade(cvgroup.get(), 1.f, 0.3f))
+        ->AppendInterval(duration)
+        ->Append(DOFade(cvgroup.get(), 0.f, 0.3f))
+        ->SetUpdate(true)
+        ->SetOwner(this)
+        ->OnComplete([self = Ref<LoadingScreenController>(this)] {
+            if (self) self->isShowing = false;
+        });
+}
+
+Coroutine LoadingScreenController::ConnectivityWatch() {
+    if (PlayerPrefs::GetInt("tut", 0) == 0) co_return;
+    while (true) {
+        StartCoroutine(ConnectivityCheck());
+        co_await WaitForSecondsRealtime(3.f);
+    }
+}
+
+Coroutine LoadingScreenController::ConnectivityCheck() {
+    if (Reachability::IsReachable()) co_return;
+    while (true) {
+        if (Reachability::IsReachable()) {
+            PopUpText("Internet Connected!", 1.f);
+            if (BlockPanel) BlockPanel->SetActive(false);
+            co_return;
+        }
+        PopUpText("No Internet!", 1.f);
+        if (BlockPanel) BlockPanel->SetActive(true);
+        co_await WaitForSecondsRealtime(1.f);
+    }
 }

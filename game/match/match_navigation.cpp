@@ -5,6 +5,7 @@
 #include "engine/core/core.hpp"
 #include "game/core/game_system.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/match/loading_screen_controller.hpp"
 #include "game/match/match_runner.hpp"
 
 namespace {
@@ -24,6 +25,7 @@ bool LevelInFile(int level) {
 }  // namespace
 
 bool MatchNavigation::LoadLevel(int level) {
+    if (LoadingScreenController* loading = LoadingScreenController::Instance()) return loading->LoadLevel(level);
     if (!LevelInFile(level)) return false;
     Engine::Current().System<MatchNavigation>().pendingLevel = level;
     return true;
@@ -31,6 +33,7 @@ bool MatchNavigation::LoadLevel(int level) {
 
 bool MatchNavigation::LoadScene(const std::string& sceneName, int fallbackLevel) {
     if (SceneManager::HasScene(sceneName)) {
+        if (LoadingScreenController* loading = LoadingScreenController::Instance()) return loading->LoadScene(sceneName);
         SceneManager::LoadScene(sceneName);
         return true;
     }

@@ -1,8 +1,7 @@
 #pragma once
-// Leaving a match, until the loading screen and the front-end scenes exist: a level is played by
-// rebuilding the arena from the level file at the end of the frame (the curtain and the tap-to-start
-// overlay will take this over), and a scene that is not registered yet falls back to playing a level
-// again, with a line in the log.
+// Leaving a match: through the loading screen's curtain when one exists, otherwise (headless runs,
+// tests without one) by rebuilding the arena from the level file at the end of the frame. A scene
+// that is not registered yet falls back to playing a level again, with a line in the log.
 #include <optional>
 #include <string>
 
