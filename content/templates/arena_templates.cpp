@@ -3,12 +3,11 @@
 #include <string>
 
 #include "content/game_layers.hpp"
+#include "content/templates/enemy_templates.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "engine/physics/box_collider_2d.hpp"
-#include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/layer_mask.hpp"
-#include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
@@ -18,13 +17,10 @@ constexpr float PieceSize = 0.64f;
 // World size of the art at scale 1: "wall" is 0.2 units, "crate" and "floor" 0.4.
 constexpr float WallArtSize = 0.2f;
 constexpr float TileArtSize = 0.4f;
-// Tanks, pickups and orbs are drawn half as large again as their art, so a standard tank is 0.6
-// units across, a pickup 0.45 and an orb about 0.4.
-constexpr Vector3 ArtScale{1.5f, 1.5f, 1};
 // The floor is laid in tiles of this many units.
 constexpr float FloorTile = 2.f;
 
-enum Order { FloorOrder = -100, WallOrder = 0, TankOrder = 10, BarrelOrder = 11 };
+enum Order { FloorOrder = -100, WallOrder = 0 };
 
 SpriteRenderer* AddPicture(GameObject* parent, const std::string& sprite, int order, Vector3 scale = Vector3::one(),
                            Vector3 localPosition = {}) {
@@ -68,19 +64,6 @@ void RegisterMap(const char* path, Vector2 floor) {
     surface->layerMask = LayerMask::GetMask({"Wall"});
 }
 
-// A tank body with its barrel, stored inactive until its stage switches it on.
-void RegisterEnemy(const std::string& name, const std::string& kind, float radius) {
-    GameObject* tank = Templates::Create("Prefabs/Enemy/" + name);
-    tank->tag = "Enemy Tank";
-    auto* body = tank->AddComponent<Rigidbody2D>();
-    body->SetGravityScale(0);
-    body->SetFreezeRotation(true);
-    tank->AddComponent<CircleCollider2D>()->SetRadius(radius);
-    AddPicture(tank, "tank_" + kind + "_body", TankOrder, ArtScale);
-    AddPicture(tank, "tank_" + kind + "_barrel", BarrelOrder, ArtScale)->gameObject()->name = "Barrel";
-    tank->SetActive(false);
-}
-
 void RegisterGrid() { MakeWall(Templates::Create("Prefabs/Grid/Wall"), {PieceSize, PieceSize}); }
 }  // namespace
 
@@ -88,8 +71,5 @@ void RegisterArenaTemplates() {
     RegisterMap(SmallMapPath, {18, 10});
     RegisterMap(MediumMapPath, {24, 14});
     RegisterGrid();
-    RegisterEnemy("Enemy", "enemy", 0.3f);
-    RegisterEnemy("Elite", "elite", 0.3f);
-    RegisterEnemy("Boss", "boss", 0.36f);
-    RegisterEnemy("Minion", "minion", 0.24f);
+    RegisterEnemyTemplates();
 }

@@ -41,13 +41,7 @@ void EnemyTank::AddData(const TankStats& record) {
     damage += record.damage;
     attackSpeed += record.attackSpeed;
     SetMoveSpeed(MoveSpeed() + record.moveSpeed);
-    Debug::Log(gameObject()->name + " " + RecordName(record));
-}
-
-std::string EnemyTank::RecordName(const TankStats& record) const {
-    for (size_t i = 0; i < data.size() && i < DataNames.size(); ++i)
-        if (&data[i] == &record) return DataNames[i];
-    return "";
+    Debug::Log(gameObject()->name + " " + record.name);
 }
 
 void EnemyTank::Shoot(std::optional<Vector3> secondTarget) {
@@ -90,6 +84,8 @@ void EnemyTank::Start() {
     if (agent) {
         agent->updateRotation = false;
         agent->updateUpAxis = false;
+        // Held until the per-frame step lets it go, whichever of the two steps runs first.
+        agent->isStopped = true;
     }
     GameController* match = GameController::Instance();
     if (match && match->Player) Target = match->Player->transform();

@@ -5,8 +5,6 @@
 // zero health it switches itself off and has the match recount the enemies left.
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
@@ -46,8 +44,6 @@ public:
     Vector3 RandomPosition;
     // Layers the line-of-fire ray stops at.
     uint32_t layer = 0;
-    // Names of the `data` records, in order, for the log (the records carry none of their own).
-    std::vector<std::string> DataNames;
 
     float Health() const override { return health; }
     // The capped base setter; at zero or below the tank is switched off, marked dead and reported.
@@ -73,8 +69,6 @@ protected:
     void AddData(const TankStats& record) override;
 
 private:
-    // The name given to `record` in DataNames; empty for a record not in `data`.
-    std::string RecordName(const TankStats& record) const;
     void ResetSleepTimer();
     void AimAndFire();
     void FacePath();
