@@ -4,6 +4,7 @@
 #include "content/templates/arena_templates.hpp"
 #include "content/templates/tank_templates.hpp"
 #include "content/ui/match_menus.hpp"
+#include "content/ui/tap_to_start_overlay.hpp"
 #include "engine/core/core.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_library.hpp"
@@ -125,6 +126,7 @@ void BuildArenaScene() {
     AddCannon();
     AddMatch();
     AddControls();
+    if (auto* match = FindObjectOfType<GameController>(true)) match->TapToStart = TapToStartOverlay::Build(*match);
 }
 }  // namespace
 

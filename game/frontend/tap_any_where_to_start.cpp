@@ -1,0 +1,86 @@
+#include "game/frontend/tap_any_where_to_start.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/player_prefs.hpp"
+#include "engine/core/tween/tweening.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/render/render_system.hpp"
+#include "game/ads/ads_manager.hpp"
+#include "game/match/game_controller.hpp"
+
+namespace {
+constexpr float FreezeDelay = 0.02f;
+constexpr float PulseScale = 0.5f;
+constexpr float PulseHalfSeconds = 1.f;
+
+// The stored speed; a value that would leave the game frozen or running wild is replaced by 1.
+float StoredSpeed() {
+    float speed = PlayerPrefs::GetFloat("BaseTimeScale", 1.f);
+    if (std::isfinite(speed) && speed > 0.f) return speed;
+    Debug::LogWarning("The stored game speed " + std::to_string(speed) + " is not usable; playing at speed 1");
+    return 1.f;
+}
+}  // namespace
+
+Coroutine TapAnyWhereToStart::LateStart(float time, LateStartDelegate late) {
+    co_await WaitForSecondsRealtime(time);
+    late();
+}
+
+void TapAnyWhereToStart::Start() {
+    if (SkipForHeadless.value_or(!WindowOpen())) {
+        TouchToStart();
+        return;
+    }
+    StartCoroutine(LateStart(FreezeDelay, [this] { Freeze(); }));
+}
+
+void TapAnyWhereToStart::Freeze() {
+    if (joystick) joystick->SetActive(false);
+    Time::timeScale = 0.f;
+    if (polygon) {
+        Transform* hint = polygon->transform();
+        sequence = Tweens::NewSequence()
+                       ->Append(DOScale(hint, PulseScale, PulseHalfSeconds)->SetEase(Ease::InOutSine))
+                       ->Append(DOScale(hint, 1.f, PulseHalfSeconds)->SetEase(Ease::InOutSine))
+                       ->SetUpdate(true)
+                       ->SetLoops(-1);
+    }
+    waiting = true;
+}
+
+void TapAnyWhereToStart::Update() {
+    if (!waiting) return;
+    GameController* match = GameController::Instance();
+    if (match && match->isPaused) return;
+    // Resuming from a pause menu opened over the overlay restores the chosen speed; play has not begun.
+    Time::timeScale = 0.f;
+    if (StartPressed()) TouchToStart();
+}
+
+void TapAnyWhereToStart::TouchToStart() {
+    isLoadDone = true;
+    waiting = false;
+    if (sequence) sequence->Kill(false);
+    if (joystick) joystick->SetActive(true);
+    gameObject()->SetActive(false);
+    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+    GameController* match = GameController::Instance();
+    if (match && match->SpeedUpBtn) match->SpeedUpBtn->SetActive(true);
+    GameController::SetBaseTimeScale(StoredSpeed());
+}
+
+bool TapAnyWhereToStart::StartPressed() {
+    InputSystem& input = Engine::Current().System<InputSystem>();
+    if (input.AnyPointerDown() || input.Fire().IsFingerDown() || input.GetKey(KeyCode::Return)) return true;
+    for (int button = 0; button < static_cast<int>(GamepadButton::Count); ++button)
+        if (input.GetGamepadButton(static_cast<GamepadButton>(button))) return true;
+    return false;
+}
+
+bool TapAnyWhereToStart::WindowOpen() {
+    Renderer* renderer = Engine::Current().System<RenderSystem>().renderer();
+    return renderer && !renderer->isOffscreen();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The overlay that holds a level frozen until the player's first touch: a pointer going down
+// anywhere, Space or Return, or any gamepad button (so the fire button A starts a level too). The
+// match controller activates it when a match starts; it hides itself for good once play begins.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/core/core.hpp"
+#include "engine/core/tween/sequence.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+class TapAnyWhereToStart : public Component {
+public:
+    using LateStartDelegate = std::function<void()>;
+
+    // The on-screen movement stick, hidden while the overlay waits.
+    Ref<GameObject> joystick;
+    // The hint that pulses while the overlay waits.
+    Ref<RectTransform> polygon;
+    bool isLoadDone = false;
+    std::shared_ptr<Sequence> sequence;
+
+    // True starts every match at once, false always waits for a touch; unset waits only while a
+    // window is open, so headless runs and tests play on without anyone to tap.
+    static inline std::optional<bool> SkipForHeadless;
+
+    // Calls `late` once, `time` seconds of real time from now (the time scale does not slow it).
+    Coroutine LateStart(float time, LateStartDelegate late);
+    // Starts the match: hides the overlay, shows the stick and the speed button and runs the game
+    // at the stored speed ("BaseTimeScale", default 1).
+    void TouchToStart();
+
+    // Freezes the game 0.02 s of real time later, or starts at once when skipped.
+    void Start() override;
+    // Watches for the touch; a pause menu opened over the overlay holds it.
+    void Update() override;
+
+private:
+    void Freeze();
+    static bool StartPressed();
+    static bool WindowOpen();
+
+    bool waiting = false;
+};
