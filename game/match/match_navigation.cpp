@@ -46,6 +46,10 @@ void MatchNavigation::EndOfFrame() {
     if (!pendingLevel) return;
     int level = *pendingLevel;
     pendingLevel.reset();
-    // The result and pause menus froze the game; the new match runs at the chosen speed.
-    if (StartDataLevel(level)) GameController::SetBaseTimeScale(GameController::BaseTimeScale());
+    if (!StartDataLevel(level)) return;
+    // The result and pause menus froze the game. A tap-to-start overlay raises the speed at the
+    // first touch; without one the new match runs at the chosen speed at once.
+    GameController* match = GameController::Instance();
+    if (match && !(match->TapToStart && match->TapToStart->activeSelf()))
+        GameController::SetBaseTimeScale(GameController::BaseTimeScale());
 }

@@ -66,7 +66,10 @@ TEST_F(MatchNavigationTest, NextFromTheWinMenuPlaysTheNextLevelAtTheChosenSpeed)
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->Level(), 2);
     EXPECT_EQ(next->GetGameState(), GameState::Start);
-    EXPECT_EQ(Time::timeScale, GameSystem::X2_TIME_SCALE);
+    EXPECT_EQ(GameController::BaseTimeScale(), GameSystem::X2_TIME_SCALE);
+    // A tap-to-start overlay holds the new match until the first touch; otherwise it runs at once.
+    bool held = next->TapToStart && next->TapToStart->activeSelf();
+    EXPECT_EQ(Time::timeScale, held ? 0.f : GameSystem::X2_TIME_SCALE);
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 0), 2);
 }
 
