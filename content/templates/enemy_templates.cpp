@@ -33,7 +33,7 @@ constexpr Vector2 ActiveZoneSize{4, 4};
 // and minions on levels 1-15, elites from 16 and bosses from 24, each grown by the records the
 // player's level adds. A plain enemy falls to three level-1 bullets and takes about 5 health a
 // second; minions die in two but come faster; an elite at level 2 takes six bullets (three bursts)
-// and deals about 14 a second; a boss at level 3 soaks about sixteen bullets and, close in, lands
+// and deals about 13 a second; a boss at level 3 soaks about sixteen bullets and, close in, lands
 // all three of its spread for up to about 33 a second.
 struct Kind {
     const char* path;
@@ -127,7 +127,7 @@ void RegisterEnemyTemplates() {
                                     Records("Minion", {Record(50, 5, 2.f, 1.9f), Record(30, 3, -0.2f, 0.1f),
                                             Record(30, 3, -0.2f, 0.1f)})});
     RegisterEnemy<EliteEnemyTank>({EliteTankPath, "elite", 0.28f, 0.33f, 2.f, 0.17f, 0.2f,
-                                   Records("Elite", {Record(120, 10, 2.2f, 1.5f), Record(60, 4, -0.2f, 0.1f),
+                                   Records("Elite", {Record(120, 10, 2.4f, 1.5f), Record(60, 4, -0.2f, 0.1f),
                                            Record(60, 4, -0.2f, 0.1f)})});
     RegisterEnemy<BossEnemyTank>({BossTankPath, "boss", 0.34f, 0.4f, 2.5f, 0.21f, 0.25f,
                                   Records("Boss", {Record(360, 12, 2.f, 1.1f), Record(170, 4, -0.1f, 0.05f),
