@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
+#include "game/arena/triple_shoot.hpp"
 #include "game/tanks/boss_enemy_tank.hpp"
 #include "game/tanks/elite_enemy_tank.hpp"
 #include "game/tanks/minion_enemy_tank.hpp"
@@ -12,11 +12,6 @@ namespace {
 using EnemyKindsTest = EnemyTankFixture;
 
 float AngleBetween(Vector2 from, Vector2 to) { return Vector2::SignedAngle(from, to); }
-
-Vector3 Turned(Vector3 d, float degrees) {
-    float c = std::cos(degrees * Mathf::Deg2Rad), s = std::sin(degrees * Mathf::Deg2Rad);
-    return {d.x * c - d.y * s, d.x * s + d.y * c, 0};
-}
 
 TEST_F(EnemyKindsTest, EachKindPutsOutItsOwnNumberOfBulletsPerFiring) {
     struct Case {
@@ -82,12 +77,10 @@ TEST_F(EnemyKindsTest, ABossWithTheTripleShotEffectPutsOutFiveBulletsPerShot) {
     player->transform()->SetPosition({2, 0, 0});
     Activate(boss);
     engine.Step(1.f / 60.f);
-    // What the triple-shot effect adds on the tank's shot notification.
-    boss->SubOnShootSuccess([](Tank* tank) {
-        Vector3 d(tank->BarrelDirection.x, tank->BarrelDirection.y, 0);
-        tank->Shoot(Turned(d, 10));
-        tank->Shoot(Turned(d, -10));
-    });
+    GameObject* pickup = GameObject::Create("Triple Shot");
+    pickup->tag = "Projectile";
+    pickup->AddComponent<TripleShoot>()->Effect(boss);
+    ASSERT_TRUE(boss->GetComponent<TripleShoot>());
     RunSeconds(2.1f);
     EXPECT_EQ(boss->BulletPool->list.size(), 5u);
     EXPECT_EQ(BulletsInFlight().size(), 5u);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/arena/bounce.hpp"
 #include "game/tanks/player_controller.hpp"
 #include "tests/game/tanks/enemy_tank_fixture.hpp"
 
@@ -215,6 +216,25 @@ TEST_F(EnemyTankTest, DamageGoesThroughSubscribersAndDeathSwitchesItOffAndRecoun
     EXPECT_EQ(calls, 1) << "a dead tank calls no subscriber";
     EXPECT_FLOAT_EQ(first->Health(), -3.f) << "but still loses the health";
     EXPECT_EQ(match->numberOfMonsterLeft->text, "1 / 2");
+}
+
+TEST_F(EnemyTankTest, ItsBulletsBounceOnlyWhileItsBounceEffectLasts) {
+    EnemyTank* enemy = MakeEnemy({-2, 0}, 0.5f, 0.1f);
+    player->transform()->SetPosition({2, 0, 0});
+    Activate(enemy);
+    engine.Step(1.f / 60.f);
+    GameObject* pickup = GameObject::Create("Bounce");
+    pickup->tag = "Projectile";
+    pickup->AddComponent<Bounce>()->Effect(enemy);
+    RunSeconds(2.1f);
+    ASSERT_EQ(BulletsInFlight().size(), 1u);
+    EXPECT_TRUE(BulletsInFlight()[0]->IsBounce());
+
+    enemy->GetComponent<Bounce>()->SetDuration(0);
+    RunSeconds(1.4f);
+    ASSERT_FALSE(BulletsInFlight().empty());
+    for (EnemyBullet* b : BulletsInFlight()) EXPECT_FALSE(b->IsBounce()) << "the template keeps its flag, the shot does not";
+    EXPECT_TRUE(bulletTemplate->GetComponent<EnemyBullet>()->IsBounce());
 }
 
 TEST_F(EnemyTankTest, DraggingItFilesItUnderEnemiesWhereItStands) {
