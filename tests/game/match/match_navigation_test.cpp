@@ -24,7 +24,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
     GameController* Play(int level) {
-        EXPECT_TRUE(StartDataLevel(level));
+        EXPECT_TRUE(StartDataLevel(level)) << "level " << level;
         return GameController::Instance();
     }
     // Wins, waits for the stars, and presses the win menu's button named `name`.
@@ -85,8 +85,10 @@ TEST_F(MatchNavigationTest, ReplayFromTheLoseMenuPlaysTheSameLevelAgain) {
 }
 
 TEST_F(MatchNavigationTest, NextAfterTheLastLevelGoesToTheLevelPickerOrPlaysAgainWithoutIt) {
-    GameController* match = Play(static_cast<int>(GameSystem::SceneDatas->size()));
-    int last = match->Level();
+    GameSystem::LoadData();
+    const int last = static_cast<int>(GameSystem::SceneDatas->size());
+    GameController* match = Play(last);
+    ASSERT_NE(match, nullptr);
     LogCapture log;
     WinAndPress(match, "NEXT");
     EXPECT_TRUE(log.Contains("The scene \"Level Picker\" is not there yet"));
