@@ -61,7 +61,9 @@ public:
     // Dragging an enemy files it under the scene's "Enemies" object; nothing else changes.
     void OnDrag(const PointerEventData& e) override;
 
+    // The agent gets record 0's speed before the base step grows it; the first shot waits over 1 s.
     void Start() override;
+    // Held, then waiting, then moving: re-targeting, the fire timer, aim and fire, facing the path.
     void Update() override;
 
 protected:
