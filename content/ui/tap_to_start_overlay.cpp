@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
+#include "game/frontend/tap_to_start_label.hpp"
 #include "game/match/game_controller.hpp"
 
 namespace {
@@ -36,7 +37,9 @@ GameObject* TapToStartOverlay::Build(const GameController& match) {
 
     RectTransform* pulse = UiKit::Rect("Hint", root->transform(), Centre, {0, 60}, {820, 200});
     UiKit::Picture("ribbon", pulse->transform(), Centre, {0, 0}, {820, 180})->raycastTarget = false;
-    UiKit::Label("Tap to start", pulse->transform(), Centre, {0, 8}, {780, 140}, 88, Cream);
+    Text* caption = UiKit::Label("Tap to start", pulse->transform(), Centre, {0, 8}, {780, 140}, 84, Cream);
+    caption->wrap = false;
+    caption->gameObject()->AddComponent<TapToStartLabel>();
     UiKit::Label("Space, Return or a gamepad button starts too", root->transform(), Centre, {0, -110}, {1200, 60}, 36,
                  Hint);
 

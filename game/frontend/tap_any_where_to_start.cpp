@@ -51,13 +51,20 @@ void TapAnyWhereToStart::Freeze() {
     waiting = true;
 }
 
-void TapAnyWhereToStart::Update() {
-    if (!waiting) return;
+bool TapAnyWhereToStart::Listening() const {
     GameController* match = GameController::Instance();
-    if (match && match->isPaused) return;
+    return waiting && !(match && match->isPaused);
+}
+
+void TapAnyWhereToStart::Update() {
+    if (!Listening()) return;
     // Resuming from a pause menu opened over the overlay restores the chosen speed; play has not begun.
     Time::timeScale = 0.f;
     if (StartPressed()) TouchToStart();
+}
+
+void TapAnyWhereToStart::OnPointerDown(const PointerEventData&) {
+    if (Listening()) TouchToStart();
 }
 
 void TapAnyWhereToStart::TouchToStart() {
@@ -74,7 +81,10 @@ void TapAnyWhereToStart::TouchToStart() {
 
 bool TapAnyWhereToStart::StartPressed() {
     InputSystem& input = Engine::Current().System<InputSystem>();
-    if (input.AnyPointerDown() || input.Fire().IsFingerDown() || input.GetKey(KeyCode::Return)) return true;
+    // Key presses are read as presses too: a tap of a key can go down and up between two frames.
+    if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return) || input.GetKey(KeyCode::Return))
+        return true;
+    if (input.AnyPointerDown() || input.Fire().IsFingerDown()) return true;
     for (int button = 0; button < static_cast<int>(GamepadButton::Count); ++button)
         if (input.GetGamepadButton(static_cast<GamepadButton>(button))) return true;
     return false;

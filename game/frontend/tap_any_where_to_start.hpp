@@ -8,9 +8,10 @@
 
 #include "engine/core/core.hpp"
 #include "engine/core/tween/sequence.hpp"
+#include "engine/ui/event_handlers.hpp"
 #include "engine/ui/rect_transform.hpp"
 
-class TapAnyWhereToStart : public Component {
+class TapAnyWhereToStart : public Component, public IPointerDownHandler {
 public:
     using LateStartDelegate = std::function<void()>;
 
@@ -35,9 +36,13 @@ public:
     void Start() override;
     // Watches for the touch; a pause menu opened over the overlay holds it.
     void Update() override;
+    // A touch on the overlay's touch area, however briefly it lasts.
+    void OnPointerDown(const PointerEventData& e) override;
 
 private:
     void Freeze();
+    // Waiting for the touch, with no pause menu in front.
+    bool Listening() const;
     static bool StartPressed();
     static bool WindowOpen();
 

@@ -2,6 +2,7 @@
 // gamepad button, then plays at the stored speed; runs with nobody to tap start at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
+#include "game/frontend/tap_to_start_label.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
 
@@ -120,6 +122,12 @@ TEST_F(TapToStartTest, TheFirstTouchKeyOrGamepadButtonStartsTheMatch) {
         {"pointer down anywhere", [](InputSystem& in) { in.InjectPointerDown({900, 400}); }, true},
         {"a second finger", [](InputSystem& in) { in.InjectPointerDown({100, 600}, 3); }, true},
         {"Space", [](InputSystem& in) { in.InjectKey(KeyCode::Space, true); }, true},
+        {"a Space tap that lifts within the frame",
+         [](InputSystem& in) {
+             in.InjectKey(KeyCode::Space, true);
+             in.InjectKey(KeyCode::Space, false);
+         },
+         true},
         {"Return", [](InputSystem& in) { in.InjectKey(KeyCode::Return, true); }, true},
         {"gamepad A (the fire button)", [](InputSystem& in) { in.InjectGamepadButton(GamepadButton::A, true); }, true},
         {"gamepad Start", [](InputSystem& in) { in.InjectGamepadButton(GamepadButton::Start, true); }, true},
@@ -221,7 +229,7 @@ TEST_F(TapToStartTest, WithoutAWindowOrWhenSkippedTheMatchStartsAtOnceAtTheStore
     }
 }
 
-TEST_F(TapToStartTest, TheArenaHoldsABuiltLevelBehindTheOverlayUntilTheFireButton) {
+TEST_F(TapToStartTest, TheArenaHoldsABuiltLevelBehindAPulsingOverlayUntilATap) {
     RegisterContent();
     ASSERT_TRUE(StartDataLevel(1));
     GameController* running = GameController::Instance();
@@ -238,9 +246,24 @@ TEST_F(TapToStartTest, TheArenaHoldsABuiltLevelBehindTheOverlayUntilTheFireButto
     ASSERT_TRUE(arenaOverlay->joystick);
     EXPECT_FALSE(arenaOverlay->joystick->activeSelf());
 
-    Input().InjectGamepadButton(GamepadButton::A, true);
-    engine->RunFrames(30);
+    // The caption pulses with its hint.
+    auto* caption = running->TapToStart->GetComponentInChildren<TapToStartLabel>();
+    ASSERT_NE(caption, nullptr);
+    auto* captionText = caption->GetComponent<Text>();
+    int smallest = captionText->fontSize;
+    for (int frame = 0; frame < 60; ++frame) {
+        engine->Step();
+        EXPECT_EQ(captionText->fontSize, std::lround(caption->fullSize * caption->transform()->lossyScale().y));
+        smallest = std::min(smallest, captionText->fontSize);
+    }
+    EXPECT_LT(smallest, caption->fullSize * 0.6f);
+
+    // A quick tap, down and up between two frames, lands on the overlay's touch area.
+    Input().InjectPointerDown({640, 360});
+    Input().InjectPointerUp({640, 360});
+    engine->Step();
     EXPECT_TRUE(arenaOverlay->isLoadDone);
+    engine->RunFrames(30);
     EXPECT_FALSE(running->TapToStart->activeSelf());
     EXPECT_TRUE(arenaOverlay->joystick->activeSelf());
     EXPECT_EQ(Time::timeScale, 1.f);
