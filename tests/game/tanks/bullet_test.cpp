@@ -3,6 +3,9 @@
 #include "tests/game/tanks/tank_fixture.hpp"
 
 namespace {
+using tank_fixture::TankFixture;
+using tank_fixture::TestTank;
+
 using BulletTest = TankFixture;
 
 // A pool over plain objects that counts what it makes.

@@ -5,6 +5,9 @@
 #include "tests/game/tanks/tank_fixture.hpp"
 
 namespace {
+using tank_fixture::TankFixture;
+using tank_fixture::TestTank;
+
 class PlayerControllerTest : public TankFixture {
 protected:
     InputSystem& Input() { return Engine::Current().System<InputSystem>(); }

@@ -41,7 +41,12 @@ TEST_F(PlayerRunTest, DrivingAndFiringOnLevelOneSendsBulletsFromTheMuzzleAndBrin
     ASSERT_TRUE(StartDataLevel(1));
     GameController* match = GameController::Instance();
     ASSERT_NE(match, nullptr);
+    // Past the tap-to-start overlay, which holds the game still until a key or a touch.
+    Input().InjectKey(KeyCode::Return, true);
     engine.Step();
+    Input().InjectKey(KeyCode::Return, false);
+    RunSeconds(0.5f);
+    ASSERT_GT(Time::timeScale, 0);
     std::string before = match->numberOfMonsterLeft->text;
     auto* tank = GameObject::Find("Cannon")->GetComponent<PlayerTank>();
     ASSERT_NE(tank, nullptr);

@@ -5,6 +5,9 @@
 #include "tests/game/tanks/tank_fixture.hpp"
 
 namespace {
+using tank_fixture::TankFixture;
+using tank_fixture::TestTank;
+
 using PlayerTankTest = TankFixture;
 
 class FakeBounce : public Component, public IBounceEffect {

@@ -17,6 +17,9 @@
 #include "tests/game/tanks/tank_fixture.hpp"
 
 namespace {
+using tank_fixture::TankFixture;
+using tank_fixture::TestTank;
+
 using PresentationTest = TankFixture;
 
 HealthBarController* MakeBar(float maximum) {

@@ -20,6 +20,9 @@
 #include "game/tanks/player_tank.hpp"
 #include "game/tanks/tank.hpp"
 
+// In a namespace of their own: other test folders have helpers with the same names.
+namespace tank_fixture {
+
 // A tank kind for the base's rules: stats added field by field, one bullet per shot.
 class TestTank : public Tank {
 public:
@@ -166,3 +169,4 @@ protected:
     GameObject* playerBullet = nullptr;
     GameObject* enemyBullet = nullptr;
 };
+}  // namespace tank_fixture

@@ -3,6 +3,9 @@
 #include "tests/game/tanks/tank_fixture.hpp"
 
 namespace {
+using tank_fixture::TankFixture;
+using tank_fixture::TestTank;
+
 using TankTest = TankFixture;
 
 TEST_F(TankTest, EveryTankGrowsWithThePlayersLevelAtItsStart) {
