@@ -40,7 +40,9 @@ void DetectEnemyCollider::OnTriggerExit2D(Collider2D* other) {
 void DetectEnemyCollider::Update() {
     if (Camera* view = Camera::main()) {
         Vector3 eye = view->transform()->position();
-        transform()->SetPosition({eye.x, eye.y, 0});
+        // Only a real move: a still camera must not make physics rebuild the area every frame.
+        Vector3 here{eye.x, eye.y, 0};
+        if (transform()->position() != here) transform()->SetPosition(here);
     }
     if (!PlayerController::Instance()) return;
     if (enemyInList) target = ChooseTarget();
