@@ -18,8 +18,8 @@ protected:
 
 TEST_F(LaserBeamTest, PlaysItsSoundOnceAtStartAndAgainForEveryTankThatEnters) {
     MakeBeam();
-    TestTank* shielded = MakeTank({0, 3}, true);
-    TestTank* plain = MakeTank({1, 3});
+    LaserTestTank* shielded = MakeTank({0, 3}, true);
+    LaserTestTank* plain = MakeTank({1, 3});
     engine.Step();
     EXPECT_EQ(Played(ESound::StartLaser), 1);
 
@@ -37,7 +37,7 @@ TEST_F(LaserBeamTest, PlaysItsSoundOnceAtStartAndAgainForEveryTankThatEnters) {
 
 TEST_F(LaserBeamTest, ObjectsThatAreNoTanksPassUnnoticed) {
     MakeBeam();
-    TestTank* bullet = MakeTank({0, 3}, false, "Bullet");
+    LaserTestTank* bullet = MakeTank({0, 3}, false, "Bullet");
     engine.Step();
     MoveTo(bullet, {0, 0});
     engine.RunFrames(2);

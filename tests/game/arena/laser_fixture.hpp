@@ -25,7 +25,7 @@
 #include "game/audio/sound_manager.hpp"
 #include "game/tanks/tank.hpp"
 
-class TestTank : public Tank {
+class LaserTestTank : public Tank {
 public:
     void Shoot(std::optional<Vector3>) override {}
     // The pools and the player's level do not matter here.
@@ -58,7 +58,7 @@ protected:
     }
 
     // A tank at `at` tagged `tag`, with a dynamic body and a round collider.
-    TestTank* MakeTank(Vector2 at, bool shielded = false, const std::string& tag = "Enemy Tank") {
+    LaserTestTank* MakeTank(Vector2 at, bool shielded = false, const std::string& tag = "Enemy Tank") {
         GameObject* g = GameObject::Create(tag);
         g->tag = tag;
         g->SetActive(false);
@@ -66,7 +66,7 @@ protected:
         auto* body = g->AddComponent<Rigidbody2D>();
         body->SetGravityScale(0);
         g->AddComponent<CircleCollider2D>()->SetRadius(TankRadius);
-        auto* tank = g->AddComponent<TestTank>();
+        auto* tank = g->AddComponent<LaserTestTank>();
         TankStats stats;
         stats.health = TankHealth;
         tank->data = {stats};
@@ -149,7 +149,7 @@ protected:
     static int Played(SoundManager::ESound sound) {
         return SoundMixer::Current().PlayCount(SoundManager::SoundName::GetSound(sound));
     }
-    static bool Alive(const TestTank* tank) { return tank->gameObject()->activeSelf(); }
+    static bool Alive(const LaserTestTank* tank) { return tank->gameObject()->activeSelf(); }
     static void MoveTo(Component* c, Vector2 at) { c->transform()->SetPosition({at.x, at.y, 0}); }
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
 

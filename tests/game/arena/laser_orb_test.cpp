@@ -26,7 +26,7 @@ class LaserOrbTest : public LaserFixture {};
 
 TEST_F(LaserOrbTest, ALiveBeamKillsATankOnTheFirstFrameItReachesIt) {
     LaserOrb* orb = Place(MakeOrb<LaserOrb>({1, 2}, {1, -2}));
-    TestTank* tank = MakeTank({3, 0});
+    LaserTestTank* tank = MakeTank({3, 0});
     engine.RunFrames(5);
     EXPECT_TRUE(IsLive(orb));
     EXPECT_EQ(BeamEnd(orb), Vector2(1, -2)) << "nothing in the way: the beam reaches the bottom orb";
@@ -45,7 +45,7 @@ TEST_F(LaserOrbTest, ALiveBeamKillsATankOnTheFirstFrameItReachesIt) {
 
 TEST_F(LaserOrbTest, AShieldedTankInTheBeamIsHitEveryFrameAndLivesOn) {
     LaserOrb* orb = Place(MakeOrb<LaserOrb>({0, 2}, {0, -2}));
-    TestTank* tank = MakeTank({0, -1}, true);
+    LaserTestTank* tank = MakeTank({0, -1}, true);
     engine.RunFrames(10);
     EXPECT_TRUE(Alive(tank));
     EXPECT_FLOAT_EQ(tank->Health(), TankHealth);
@@ -56,7 +56,7 @@ TEST_F(LaserOrbTest, AShieldedTankInTheBeamIsHitEveryFrameAndLivesOn) {
 
 TEST_F(LaserOrbTest, AShieldStopsTheBeamAtItsEdgeWithASparkFacingTheHit) {
     LaserOrb* orb = Place(MakeOrb<LaserOrb>({-3, 0}, {3, 0}));
-    TestTank* tank = MakeTank({1, 0});
+    LaserTestTank* tank = MakeTank({1, 0});
     GameObject* shield = MakeShield({1, 0});
     engine.RunFrames(3);
     EXPECT_TRUE(Alive(tank)) << "the shield's collider was hit first";
@@ -126,7 +126,7 @@ TEST_F(LaserOrbTest, AHitExactlyAtTheOriginIsLaidOutAsNoHitButStillCounts) {
     tankBox->SetActive(false);
     tankBox->transform()->SetPosition({0, -0.25f, 0});
     tankBox->AddComponent<BoxCollider2D>()->SetSize({1, 0.5f});
-    TestTank* tank = tankBox->AddComponent<TestTank>();
+    LaserTestTank* tank = tankBox->AddComponent<LaserTestTank>();
     tank->data = {TankStats{}};
     tank->data[0].health = TankHealth;
     tankBox->SetActive(true);
@@ -137,7 +137,7 @@ TEST_F(LaserOrbTest, AHitExactlyAtTheOriginIsLaidOutAsNoHitButStillCounts) {
 
 TEST_F(LaserOrbTest, TheWarmUpIsAHarmlessWarningLineAPauseAndFlashesThenTheLiveBeam) {
     auto* orb = Place(MakeOrb<WidthSpy>({0, 2}, {0, -2}, false));
-    TestTank* tank = MakeTank({0, 0});
+    LaserTestTank* tank = MakeTank({0, 0});
     RunSeconds(2.5f);
     EXPECT_TRUE(Alive(tank)) << "the warm-up harms nothing";
     EXPECT_FALSE(IsLive(orb));

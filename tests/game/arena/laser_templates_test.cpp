@@ -47,7 +47,7 @@ TEST_F(LaserTemplatesTest, TheLevelFilesLaserKillsThenGoesOffWithAlertOrbs) {
     GameObject* emitter = Put("Prefabs/Projectile/Laser", {0, 0});
     auto* orb = emitter->GetComponent<TemporaryLaserOrb>();
     ASSERT_NE(orb, nullptr);
-    TestTank* tank = MakeTank({0, 0}, false, "Ally Tank");
+    LaserTestTank* tank = MakeTank({0, 0}, false, "Ally Tank");
     engine.RunFrames(2);
     EXPECT_FALSE(Alive(tank));
     RunSeconds(5.1f);
@@ -61,7 +61,7 @@ TEST_F(LaserTemplatesTest, TheSwitchedLaserIsItsOwnSwitchWithALamp) {
     // Level data turns the beam to run beside the switch, not over it.
     laser->TopOrb->transform()->SetPosition({-2, 1, 0});
     laser->BotOrb->transform()->SetPosition({2, 1, 0});
-    TestTank* driver = MakeTank({0, -3}, false, "Ally Tank");
+    LaserTestTank* driver = MakeTank({0, -3}, false, "Ally Tank");
     engine.RunFrames(2);
     auto* lamp = emitter->GetComponent<LaserSwitchLamp>()->lamp.get();
     EXPECT_EQ(lamp->sprite, SpriteLibrary::Get("switch_on"));
@@ -87,8 +87,8 @@ TEST_F(LaserTemplatesTest, AShieldOnTheBeamShowsTheSparkTemplate) {
 TEST_F(LaserTemplatesTest, FixedBeamsKillTanksThatEnterAndTheTimedOneSwitchesOff) {
     GameObject* fixed = Put("Prefabs/Projectile/Beam", {0, 0});
     GameObject* timed = Put("Prefabs/Projectile/TimedBeam", {0, 4});
-    TestTank* first = MakeTank({0, 2});
-    TestTank* second = MakeTank({0, 2.5f});
+    LaserTestTank* first = MakeTank({0, 2});
+    LaserTestTank* second = MakeTank({0, 2.5f});
     engine.Step();
     MoveTo(first, {0, 0});
     MoveTo(second, {0, 4});

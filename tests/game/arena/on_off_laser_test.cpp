@@ -19,7 +19,7 @@ protected:
         return laser;
     }
     // Drives the tank onto the switch and off it again.
-    void Press(TestTank* tank) {
+    void Press(LaserTestTank* tank) {
         MoveTo(tank, SwitchAt);
         engine.Step();
         MoveTo(tank, Away);
@@ -41,7 +41,7 @@ TEST_F(OnOffLaserTest, StartsLiveOnlyWhenAskedToStartAtOnce) {
 
 TEST_F(OnOffLaserTest, EachTankOnTheSwitchFlipsTheBeamWithNoWarmUp) {
     OnOffLaser* laser = MakeSwitchedLaser(true);
-    TestTank* driver = MakeTank(Away, true, "Ally Tank");
+    LaserTestTank* driver = MakeTank(Away, true, "Ally Tank");
     engine.Step();
     ASSERT_TRUE(IsLive(laser));
 
@@ -50,7 +50,7 @@ TEST_F(OnOffLaserTest, EachTankOnTheSwitchFlipsTheBeamWithNoWarmUp) {
     EXPECT_FALSE(IsLive(laser));
     EXPECT_EQ(Line(laser)->startWidth, 0.f);
 
-    TestTank* crossing = MakeTank({0, 0});
+    LaserTestTank* crossing = MakeTank({0, 0});
     RunSeconds(1);
     EXPECT_TRUE(Alive(crossing)) << "an off beam harms nothing";
 
@@ -63,7 +63,7 @@ TEST_F(OnOffLaserTest, EachTankOnTheSwitchFlipsTheBeamWithNoWarmUp) {
 
 TEST_F(OnOffLaserTest, OnlyTanksPressTheSwitch) {
     OnOffLaser* laser = MakeSwitchedLaser(true);
-    TestTank* crate = MakeTank(Away, false, "Crate");
+    LaserTestTank* crate = MakeTank(Away, false, "Crate");
     engine.Step();
     MoveTo(crate, SwitchAt);
     engine.RunFrames(2);
@@ -73,7 +73,7 @@ TEST_F(OnOffLaserTest, OnlyTanksPressTheSwitch) {
 TEST_F(OnOffLaserTest, SwitchingOffWhileTheBeamSparksOnAShieldRemovesTheSpark) {
     OnOffLaser* laser = MakeSwitchedLaser(true);
     MakeShield({0, 0});
-    TestTank* driver = MakeTank(Away, false, "Ally Tank");
+    LaserTestTank* driver = MakeTank(Away, false, "Ally Tank");
     engine.RunFrames(3);
     ASSERT_TRUE(laser->vfx);
     Ref<GameObject> spark = laser->vfx;

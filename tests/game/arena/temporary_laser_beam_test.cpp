@@ -45,7 +45,7 @@ TEST_F(TemporaryLaserBeamTest, SwitchesEveryLifeTimeFirstOffWithItsSoundEachTime
 
 TEST_F(TemporaryLaserBeamTest, ATankInsideWhenTheBeamComesBackIsHitThenAndOnlyThen) {
     TemporaryLaserBeam* beam = MakeBeam(1);
-    TestTank* tank = MakeTank({0, 3});
+    LaserTestTank* tank = MakeTank({0, 3});
     RunSeconds(1.5f);
     ASSERT_FALSE(beam->isActive);
     MoveTo(tank, {0, 0});

@@ -83,7 +83,7 @@ TEST_F(TemporaryLaserOrbTest, LiveForItsLifeTimeThenOffAsLongWithAWarningBlinkAt
 
 TEST_F(TemporaryLaserOrbTest, StartingOnItsTimerBeginsTheSameCycleOneFrameLater) {
     TemporaryLaserOrb* orb = MakeTimedOrb(false);
-    TestTank* tank = MakeTank({0, 0});
+    LaserTestTank* tank = MakeTank({0, 0});
     engine.Step();
     EXPECT_TRUE(Alive(tank)) << "no ray on the first frame";
     std::vector<Frame> frames = Record(orb, 5.5f);
@@ -93,7 +93,7 @@ TEST_F(TemporaryLaserOrbTest, StartingOnItsTimerBeginsTheSameCycleOneFrameLater)
 
 TEST_F(TemporaryLaserOrbTest, ATankCrossingDuringTheOffPhaseIsUnharmedAndTheLiveBeamKills) {
     TemporaryLaserOrb* orb = MakeTimedOrb(true, 2);
-    TestTank* tank = MakeTank({3, 0});
+    LaserTestTank* tank = MakeTank({3, 0});
     RunSeconds(2.5f);
     ASSERT_FALSE(IsLive(orb));
     MoveTo(tank, {0, 0});
