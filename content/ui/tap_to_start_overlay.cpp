@@ -40,7 +40,7 @@ GameObject* TapToStartOverlay::Build(const GameController& match) {
     Text* caption = UiKit::Label("Tap to start", pulse->transform(), Centre, {0, 8}, {780, 140}, 84, Cream);
     caption->wrap = false;
     caption->gameObject()->AddComponent<TapToStartLabel>();
-    UiKit::Label("Space, Return or a gamepad button starts too", root->transform(), Centre, {0, -110}, {1200, 60}, 36,
+    UiKit::Label("Space, the driving keys or a gamepad start too", root->transform(), Centre, {0, -110}, {1200, 60}, 36,
                  Hint);
 
     auto* overlay = root->AddComponent<TapAnyWhereToStart>();

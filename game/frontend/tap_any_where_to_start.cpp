@@ -84,7 +84,8 @@ bool TapAnyWhereToStart::StartPressed() {
     // Key presses are read as presses too: a tap of a key can go down and up between two frames.
     if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return) || input.GetKey(KeyCode::Return))
         return true;
-    if (input.AnyPointerDown() || input.Fire().IsFingerDown()) return true;
+    // Driving starts the level too, so a player (or the autoplay bot) that steers first is not stuck.
+    if (input.AnyPointerDown() || input.Fire().IsFingerDown() || input.Stick().IsFingerDown()) return true;
     for (int button = 0; button < static_cast<int>(GamepadButton::Count); ++button)
         if (input.GetGamepadButton(static_cast<GamepadButton>(button))) return true;
     return false;

@@ -1,5 +1,5 @@
-// The tap-to-start overlay: the level waits frozen with a pulsing hint until the first touch, key or
-// gamepad button, then plays at the stored speed; runs with nobody to tap start at once.
+// The tap-to-start overlay: the level waits frozen with a pulsing hint until the first touch, key,
+// stick or gamepad button, then plays at the stored speed; runs with nobody to tap start at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,7 +112,7 @@ TEST_F(TapToStartTest, TheHintPulsesBetweenHalfAndFullSizeWhileTheGameIsFrozen) 
     EXPECT_EQ(Time::timeScale, 0.f);
 }
 
-TEST_F(TapToStartTest, TheFirstTouchKeyOrGamepadButtonStartsTheMatch) {
+TEST_F(TapToStartTest, TheFirstTouchKeyStickOrGamepadButtonStartsTheMatch) {
     struct Case {
         const char* name;
         std::function<void(InputSystem&)> press;
@@ -132,8 +132,11 @@ TEST_F(TapToStartTest, TheFirstTouchKeyOrGamepadButtonStartsTheMatch) {
         {"gamepad A (the fire button)", [](InputSystem& in) { in.InjectGamepadButton(GamepadButton::A, true); }, true},
         {"gamepad Start", [](InputSystem& in) { in.InjectGamepadButton(GamepadButton::Start, true); }, true},
         {"right trigger", [](InputSystem& in) { in.InjectGamepadAxis(GamepadAxis::RightTrigger, 1.f); }, true},
-        {"a driving key", [](InputSystem& in) { in.InjectKey(KeyCode::W, true); }, false},
-        {"the left stick", [](InputSystem& in) { in.InjectGamepadAxis(GamepadAxis::LeftX, 1.f); }, false},
+        {"a driving key", [](InputSystem& in) { in.InjectKey(KeyCode::LeftArrow, true); }, true},
+        {"the left stick", [](InputSystem& in) { in.InjectGamepadAxis(GamepadAxis::LeftX, 1.f); }, true},
+        {"a left stick resting inside its dead zone",
+         [](InputSystem& in) { in.InjectGamepadAxis(GamepadAxis::LeftX, 0.1f); }, false},
+        {"a key the controls do not read", [](InputSystem& in) { in.InjectKey(KeyCode::Tab, true); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
