@@ -27,8 +27,9 @@ constexpr int kWindowHeight = 720;
 constexpr float kFrame = 1.f / 60.f;
 // A headless run without --frames stops after ten minutes of play, whatever happens.
 constexpr int kHeadlessFrameCap = 60 * 60 * 10;
-// Frames a headless run keeps going after the match is decided, so the end shows in a screenshot.
-constexpr int kFramesAfterEnd = 90;
+// Frames a headless run keeps going after the match is decided: the result menu opens and the stars
+// pop in and are stored, so the end shows in a screenshot and in stored settings.
+constexpr int kFramesAfterEnd = 240;
 }  // namespace
 
 GameApp::GameApp(CommandLine commandLine) : cl(std::move(commandLine)) {}
@@ -149,8 +150,10 @@ void GameApp::PlayInWindow() {
 nlohmann::json GameApp::Summary() const {
     nlohmann::json j = MatchSummary();
     j["frames"] = frames;
-    if (GameController* gc = GameController::Instance())
+    if (GameController* gc = GameController::Instance()) {
         j["enemiesKilled"] = gc->MaximumNumberOfMonster() - gc->NumberOfMonsterLeft();
+        j["stars"] = gc->StarsEarned();
+    }
     j["shotsFired"] = shotsFired;
     return j;
 }
