@@ -82,8 +82,8 @@ void TapAnyWhereToStart::TouchToStart() {
 bool TapAnyWhereToStart::StartPressed() {
     InputSystem& input = Engine::Current().System<InputSystem>();
     // Key presses are read as presses too: a tap of a key can go down and up between two frames.
-    if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return) || input.GetKey(KeyCode::Return))
-        return true;
+    for (KeyCode key : {KeyCode::Space, KeyCode::Return})
+        if (input.GetKey(key) || input.GetKeyDown(key)) return true;
     // Driving starts the level too, so a player (or the autoplay bot) that steers first is not stuck.
     if (input.AnyPointerDown() || input.Fire().IsFingerDown() || input.Stick().IsFingerDown()) return true;
     for (int button = 0; button < static_cast<int>(GamepadButton::Count); ++button)

@@ -1,8 +1,8 @@
 #pragma once
 // The overlay that holds a level frozen until the player's first touch: a pointer going down
 // anywhere, Space or Return, the driving keys, the gamepad's left stick or any of its buttons (so
-// the fire button A starts a level too). The
-// match controller activates it when a match starts; it hides itself for good once play begins.
+// the fire button A starts a level too). The match controller activates it when a match starts;
+// it hides itself for good once play begins.
 #include <functional>
 #include <memory>
 #include <optional>
