@@ -103,7 +103,9 @@ bool LoadingScreenController::LoadScene(const std::string& sceneName, std::funct
 Coroutine LoadingScreenController::LoadSceneRoutine(std::string sceneName, std::function<void()> OnLoadComplete,
                                                    std::function<void()> onOpened) {
     std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(sceneName);
-    co_await WaitUntil([operation] { return operation->isDone; });
+    // Only a plain pointer goes into the awaited condition: the operation stays alive in this frame.
+    const AsyncOperation* pending = operation.get();
+    co_await WaitUntil([pending] { return pending->isDone; });
     if (OnLoadComplete) OnLoadComplete();
     Open(std::move(onOpened));
 }
@@ -162,13 +164,19 @@ bool LoadingScreenController::LoadLevel(int Level) {
 
 Coroutine LoadingScreenController::LoadLevelRoutine(int level) {
     std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync("test");
-    co_await WaitUntil([operation] { return operation->isDone; });
+    // Only a plain pointer goes into the awaited condition: the operation stays alive in this frame.
+    const AsyncOperation* pending = operation.get();
+    co_await WaitUntil([pending] { return pending->isDone; });
+    BuildLevel(level);
+}
+
+void LoadingScreenController::BuildLevel(int level) {
     GameObject* holder = GameObject::Find("Level Deserialize");
     auto* builder = holder ? holder->GetComponent<LevelDeserialize>() : nullptr;
     if (!builder) {
         Debug::LogError("The arena scene has no \"Level Deserialize\" to build the level with");
         Open();
-        co_return;
+        return;
     }
     builder->OnInitComplete.AddListener([self = Ref<LoadingScreenController>(this)] {
         if (self) self->Open([self] { self->StartMatchSpeed(); });

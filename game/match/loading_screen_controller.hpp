@@ -81,6 +81,8 @@ private:
     Coroutine LoadSceneRoutine(std::string sceneName, std::function<void()> OnLoadComplete,
                                std::function<void()> onOpened);
     Coroutine LoadLevelRoutine(int level);
+    // Builds `level` into the freshly loaded arena scene and opens the curtain once it has started.
+    void BuildLevel(int level);
     Coroutine ConnectivityWatch();
     Coroutine ConnectivityCheck();
 };
