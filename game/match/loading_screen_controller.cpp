@@ -10,6 +10,7 @@
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/level_deserialize.hpp"
+#include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
 #include "services/reachability.hpp"
 
@@ -185,7 +186,7 @@ void LoadingScreenController::BuildLevel(int level) {
 }
 
 void LoadingScreenController::StartMatchSpeed() {
-    if (subTimeScale.size() <= 1 && GameController::Instance())
+    if (!FindObjectOfType<TapAnyWhereToStart>() && GameController::Instance())
         GameController::SetBaseTimeScale(GameController::BaseTimeScale());
 }
 

@@ -75,8 +75,8 @@ private:
     void Open(std::function<void()> callback = {});
     void DestroyQueued();
     bool LevelInFile(int level);
-    // Runs the scene's own starters: a tap-to-start overlay raises the time scale itself; without
-    // one the match starts at the chosen speed as the curtain opens.
+    // A waiting tap-to-start overlay raises the time scale itself; a level without one (or whose
+    // overlay already let play begin) runs at the chosen speed once the curtain has opened.
     void StartMatchSpeed();
     Coroutine LoadSceneRoutine(std::string sceneName, std::function<void()> OnLoadComplete,
                                std::function<void()> onOpened);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/loading_screen_controller.hpp"
 #include "game/match/match_runner.hpp"
@@ -98,6 +100,20 @@ TEST_F(LoadingScreenTest, ADataLevelIsBuiltInTheArenaSceneBeforeTheCurtainOpens)
     EXPECT_EQ(GameController::Instance()->Level(), 2);
     // No tap-to-start overlay holds this level, so it plays at the chosen speed.
     EXPECT_EQ(Time::timeScale, GameController::BaseTimeScale());
+}
+
+TEST_F(LoadingScreenTest, AWaitingTapToStartOverlayKeepsTheLevelFrozenOnceTheCurtainIsOpen) {
+    TapAnyWhereToStart::SkipForHeadless = false;
+    LoadingScreenController* loading = MakeCurtain();
+    ASSERT_TRUE(loading->LoadLevel(1));
+    float fastest = 0.f;
+    for (int frame = 0; frame < 5 * 60 && loading->isScreenLoading; ++frame) {
+        engine.Step();
+        fastest = std::max(fastest, Time::timeScale);
+    }
+    EXPECT_FALSE(loading->isScreenLoading);
+    EXPECT_EQ(fastest, 0.f);
+    TapAnyWhereToStart::SkipForHeadless.reset();
 }
 
 TEST_F(LoadingScreenTest, AHandBuiltLevelSceneStartsItsMatchBeforeTheCurtainOpens) {
