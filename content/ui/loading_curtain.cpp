@@ -62,13 +62,14 @@ RectTransform* Panel(const std::string& name, Transform* canvas, bool top) {
     return rect;
 }
 
-// The badge on the bottom panel's inner edge, which sits on the middle of the screen when closed.
+// The badge on the bottom panel's inner edge, which sits on the middle of the screen when closed;
+// its radius is the panel's overlap past the middle, so it stays out of sight while open.
 void Badge(RectTransform* bottom) {
-    Image* ring = UiKit::Picture("circle", bottom->transform(), {0.5f, 1}, {0, -75}, {230, 230}, Palette::GoldDark);
-    UiKit::Picture("circle", ring->transform(), Centre, {0, 0}, {200, 200}, Steel);
-    UiKit::Label("TANK", ring->transform(), Centre, {0, 26}, {200, 60}, 46, Palette::Gold)->alignment =
+    Image* ring = UiKit::Picture("circle", bottom->transform(), {0.5f, 1}, {0, -75}, {150, 150}, Palette::GoldDark);
+    UiKit::Picture("circle", ring->transform(), Centre, {0, 0}, {130, 130}, Steel);
+    UiKit::Label("TANK", ring->transform(), Centre, {0, 17}, {130, 40}, 32, Palette::Gold)->alignment =
         TextAnchor::MiddleCenter;
-    UiKit::Label("BATTLE", ring->transform(), Centre, {0, -28}, {200, 60}, 40, Palette::Cream)->alignment =
+    UiKit::Label("BATTLE", ring->transform(), Centre, {0, -18}, {130, 40}, 25, Palette::Cream)->alignment =
         TextAnchor::MiddleCenter;
 }
 
@@ -82,7 +83,7 @@ GameObject* BlockPanel(Transform* canvas) {
 }
 
 void Toast(Transform* canvas, LoadingScreenController* loading) {
-    Image* plate = UiKit::Picture("rounded", canvas, {0.5f, 1}, {0, -170}, {760, 110}, Color{0, 0, 0, 0.75f});
+    Image* plate = UiKit::Picture("rounded", canvas, {0.5f, 1}, {0, -280}, {760, 110}, Color{0, 0, 0, 0.75f});
     auto* group = plate->gameObject()->AddComponent<CanvasGroup>();
     group->alpha = 0.f;
     group->blocksRaycasts = false;
