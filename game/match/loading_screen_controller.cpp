@@ -104,7 +104,8 @@ bool LoadingScreenController::LoadScene(const std::string& sceneName, std::funct
 Coroutine LoadingScreenController::LoadSceneRoutine(std::string sceneName, std::function<void()> OnLoadComplete,
                                                    std::function<void()> onOpened) {
     std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(sceneName);
-    // Only a plain pointer goes into the awaited condition: the operation stays alive in this frame.
+    // Only a plain pointer goes into the awaited condition (g++ 12 frees a captured shared_ptr twice
+    // there); `operation` keeps the load alive for the whole coroutine.
     const AsyncOperation* pending = operation.get();
     co_await WaitUntil([pending] { return pending->isDone; });
     if (OnLoadComplete) OnLoadComplete();
@@ -143,7 +144,9 @@ bool LoadingScreenController::LoadLevel(int Level) {
                     else
                         Debug::LogError("The level scene has no \"GameController\" to start the match with");
                 };
-                self->StartCoroutine(self->LoadSceneRoutine(handBuilt, startMatch, [self] { self->StartMatchSpeed(); }));
+                self->StartCoroutine(self->LoadSceneRoutine(handBuilt, startMatch, [self] {
+                    if (self) self->StartMatchSpeed();
+                }));
             });
             return true;
         }
@@ -165,7 +168,8 @@ bool LoadingScreenController::LoadLevel(int Level) {
 
 Coroutine LoadingScreenController::LoadLevelRoutine(int level) {
     std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync("test");
-    // Only a plain pointer goes into the awaited condition: the operation stays alive in this frame.
+    // Only a plain pointer goes into the awaited condition (g++ 12 frees a captured shared_ptr twice
+    // there); `operation` keeps the load alive for the whole coroutine.
     const AsyncOperation* pending = operation.get();
     co_await WaitUntil([pending] { return pending->isDone; });
     BuildLevel(level);
