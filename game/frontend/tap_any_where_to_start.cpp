@@ -9,6 +9,7 @@
 #include "engine/render/render_system.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/match/loading_screen_controller.hpp"
 
 namespace {
 constexpr float FreezeDelay = 0.02f;
@@ -27,6 +28,14 @@ float StoredSpeed() {
 Coroutine TapAnyWhereToStart::LateStart(float time, LateStartDelegate late) {
     co_await WaitForSecondsRealtime(time);
     late();
+}
+
+void TapAnyWhereToStart::Awake() {
+    LoadingScreenController* loading = LoadingScreenController::Instance();
+    if (!loading) return;
+    // The loading screen keeps its conditions for good; an overlay gone with its scene holds nothing.
+    Ref<TapAnyWhereToStart> self = this;
+    loading->SubscribeTimeScale([self] { return !self || self->isLoadDone; });
 }
 
 void TapAnyWhereToStart::Start() {
@@ -70,6 +79,7 @@ void TapAnyWhereToStart::OnPointerDown(const PointerEventData&) {
 void TapAnyWhereToStart::TouchToStart() {
     isLoadDone = true;
     waiting = false;
+    if (LoadingScreenController* loading = LoadingScreenController::Instance()) loading->CheckTimeScale();
     if (sequence) sequence->Kill(false);
     if (joystick) joystick->SetActive(true);
     gameObject()->SetActive(false);

@@ -33,6 +33,8 @@ public:
     // at the stored speed ("BaseTimeScale", default 1).
     void TouchToStart();
 
+    // Tells the loading screen that the game stays frozen until the touch.
+    void Awake() override;
     // Freezes the game 0.02 s of real time later, or starts at once when skipped.
     void Start() override;
     // Watches for the touch; a pause menu opened over the overlay holds it.

@@ -22,6 +22,7 @@
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/frontend/tap_to_start_label.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/match/loading_screen_controller.hpp"
 #include "game/match/match_runner.hpp"
 
 namespace {
@@ -196,6 +197,27 @@ TEST_F(TapToStartTest, PlayRunsAtTheStoredSpeedAndAnUnusableStoredSpeedFallsBack
         EXPECT_EQ(GameController::BaseTimeScale(), c.speed);
         EXPECT_EQ(log.Contains("is not usable; playing at speed 1"), c.warns);
     }
+}
+
+TEST_F(TapToStartTest, TheLoadingScreenLeavesTheTimeScaleToTheOverlayUntilTheTouch) {
+    auto* loading = GameObject::Create("Loading Screen")->AddComponent<LoadingScreenController>();
+    loading->isLoadDone = true;
+    PlayerPrefs::SetFloat("BaseTimeScale", 2.f);
+    MakeOverlay();
+    ShowAndWait();
+    EXPECT_FALSE(loading->CheckTimeScale());
+    EXPECT_EQ(Time::timeScale, 0.f);
+
+    Input().InjectKey(KeyCode::Space, true);
+    engine->Step();
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(Time::timeScale, 2.f);
+    EXPECT_TRUE(loading->CheckTimeScale());
+    // An overlay gone with its scene no longer holds the game.
+    overlay->isLoadDone = false;
+    Destroy(overlay->gameObject());
+    engine->Step();
+    EXPECT_TRUE(loading->CheckTimeScale());
 }
 
 TEST_F(TapToStartTest, APauseMenuOverTheOverlayNeitherStartsNorUnfreezesTheMatch) {
