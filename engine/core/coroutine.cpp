@@ -70,14 +70,6 @@ detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
 
 detail::WaitAwaiter NextFrame() { return {{CoroutineWait::Kind::NextFrame, 0, {}}}; }
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{CoroutineWait::Kind::Condition, 0, std::move(condition)}};
-}
-
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return {{CoroutineWait::Kind::Condition, 0, [c = std::move(condition)] { return !c(); }}};
-}
-
 detail::WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation) {
     return {{CoroutineWait::Kind::Condition, 0, [op = std::move(operation)] { return op->isDone; }}};
 }

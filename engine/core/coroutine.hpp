@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class AsyncOperation;
 
@@ -89,7 +90,20 @@ detail::WaitAwaiter WaitForSecondsRealtime(float seconds);
 // Resumes in the next frame's coroutine phase.
 detail::WaitAwaiter NextFrame();
 // Resumes on the first frame the condition holds (checked once a frame, starting next frame).
-detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
-detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
+// g++ 12 destroys a closure with a destructor twice when it is a temporary inside co_await (a
+// captured shared_ptr loses a reference it never had), so conditions may capture only plain values,
+// pointers and references: capture `ptr.get()`, not `ptr`.
+template <class Condition>
+detail::WaitAwaiter WaitUntil(Condition condition) {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "WaitUntil: capture only plain values, pointers or references (see the note above)");
+    return {{CoroutineWait::Kind::Condition, 0, std::function<bool()>(condition)}};
+}
+template <class Condition>
+detail::WaitAwaiter WaitWhile(Condition condition) {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "WaitWhile: capture only plain values, pointers or references (see the note on WaitUntil)");
+    return {{CoroutineWait::Kind::Condition, 0, std::function<bool()>([condition] { return !condition(); })}};
+}
 // Resumes once the scene operation has completed.
 detail::WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation);

@@ -107,3 +107,28 @@ TEST_F(CoroutineTest, InvokeCallsLaterInGameTime) {
     EXPECT_EQ(called, 1);
 }
 }  // namespace
+
+namespace {
+class Counter : public Component {
+public:
+    bool go = false;
+    Coroutine Waits(int* steps) {
+        co_await WaitWhile([this] { return !go; });
+        ++*steps;
+        co_await WaitUntil([this, steps] { return go && *steps == 1; });
+        ++*steps;
+    }
+};
+
+TEST(CoroutineConditions, WaitWhileAndWaitUntilFollowTheirConditions) {
+    Engine engine;
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    int steps = 0;
+    c->StartCoroutine(c->Waits(&steps));
+    engine.RunFrames(5);
+    EXPECT_EQ(steps, 0);
+    c->go = true;
+    engine.RunFrames(2);
+    EXPECT_EQ(steps, 2);
+}
+}  // namespace
