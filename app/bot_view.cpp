@@ -14,7 +14,8 @@ BotView LookAtScene() {
             view.player = p;
         } else if (g->tag == "Enemy Tank") {
             view.enemies.push_back(p);
-        } else if (g->tag == "Projectile") {
+        } else if (g->tag == "Projectile" && g->name.find("Bomb") == std::string::npos) {
+            // A bomb hurts whoever sets it off: the bot leaves it alone, as a wary player would.
             view.pickups.push_back(p);
         } else if (g->name == "Aim Marker") {
             view.aimMarkerShown = true;
