@@ -12,6 +12,7 @@
 #include "game/core/level_deserialize.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/match/match_runner.hpp"
 #include "services/reachability.hpp"
 
 namespace {
@@ -112,20 +113,6 @@ Coroutine LoadingScreenController::LoadSceneRoutine(std::string sceneName, std::
     Open(std::move(onOpened));
 }
 
-bool LoadingScreenController::LevelInFile(int level) {
-    if (!GameSystem::SceneDatas || GameSystem::SceneDatas->empty()) {
-        try {
-            GameSystem::LoadData();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("The level file cannot be read: ") + e.what());
-            return false;
-        }
-    }
-    if (GameSystem::GetScene(level)) return true;
-    Debug::LogError("Level " + std::to_string(level) + " is not in the level file");
-    return false;
-}
-
 bool LoadingScreenController::LoadLevel(int Level) {
     if (isScreenLoading) return false;
     const std::string handBuilt = "Lv " + std::to_string(Level);
@@ -152,7 +139,7 @@ bool LoadingScreenController::LoadLevel(int Level) {
         }
         Debug::LogWarning("The scene \"" + handBuilt + "\" is not there; the level is built from the level file");
     }
-    if (!LevelInFile(Level)) return false;
+    if (!FindLevelRecord(Level)) return false;
     if (!SceneManager::HasScene("test")) {
         Debug::LogError("The arena scene \"test\" is not registered");
         return false;

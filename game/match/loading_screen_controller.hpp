@@ -74,7 +74,6 @@ private:
     void Close(std::function<void()> callback);
     void Open(std::function<void()> callback = {});
     void DestroyQueued();
-    bool LevelInFile(int level);
     // A waiting tap-to-start overlay raises the time scale itself; a level without one (or whose
     // overlay already let play begin) runs at the chosen speed once the curtain has opened.
     void StartMatchSpeed();

@@ -8,25 +8,9 @@
 #include "game/match/loading_screen_controller.hpp"
 #include "game/match/match_runner.hpp"
 
-namespace {
-bool LevelInFile(int level) {
-    if (!GameSystem::SceneDatas || GameSystem::SceneDatas->empty()) {
-        try {
-            GameSystem::LoadData();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("The level file cannot be read: ") + e.what());
-            return false;
-        }
-    }
-    if (GameSystem::GetScene(level)) return true;
-    Debug::LogError("Level " + std::to_string(level) + " is not in the level file");
-    return false;
-}
-}  // namespace
-
 bool MatchNavigation::LoadLevel(int level) {
     if (LoadingScreenController* loading = LoadingScreenController::Instance()) return loading->LoadLevel(level);
-    if (!LevelInFile(level)) return false;
+    if (!FindLevelRecord(level)) return false;
     Engine::Current().System<MatchNavigation>().pendingLevel = level;
     return true;
 }

@@ -9,20 +9,23 @@
 #include "game/match/game_controller.hpp"
 #include "game/match/i_player_tank.hpp"
 
-bool StartDataLevel(int level) {
+const SceneData* FindLevelRecord(int level) {
     if (!GameSystem::SceneDatas || GameSystem::SceneDatas->empty()) {
         try {
             GameSystem::LoadData();
         } catch (const std::exception& e) {
             Debug::LogError(std::string("The level file cannot be read: ") + e.what());
-            return false;
+            return nullptr;
         }
     }
     const SceneData* data = GameSystem::GetScene(level);
-    if (!data) {
-        Debug::LogError("Level " + std::to_string(level) + " is not in the level file");
-        return false;
-    }
+    if (!data) Debug::LogError("Level " + std::to_string(level) + " is not in the level file");
+    return data;
+}
+
+bool StartDataLevel(int level) {
+    const SceneData* data = FindLevelRecord(level);
+    if (!data) return false;
     if (!SceneManager::HasScene("test")) {
         Debug::LogError("The arena scene \"test\" is not registered");
         return false;
