@@ -92,6 +92,8 @@ void EnemyTank::Start() {
     ResetSleepTimer();
     ChangePosition();
     timer = attackSpeed - 1;
+    // The bar sits upright above the tank from the first frame, also while the level waits frozen.
+    if (HealthBar) HealthBar->UpdateTransform();
 }
 
 void EnemyTank::Update() {
