@@ -14,16 +14,12 @@
 #include "game/core/scene_data_conveter.hpp"
 #include "tools/level_checker.hpp"
 #include "tools/levels_command.hpp"
+#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_files::ReadAll;
 
 GObject Placed(const std::string& path, float x, float y) {
     return GObject{path, MyTransform(MyVector3(x, y, 0), MyVector3(0, 0, 90), MyVector3(1, 1, 1)), true};
@@ -58,8 +54,7 @@ std::string Text(const std::vector<SceneData>& levels) { return GameSystem::Scen
 class LevelsCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/levels-test-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = test_files::MakeTempFolder("levels-test");
         levelFile = folder / "dat.txt";
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/app_paths.hpp"
+#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -12,8 +13,7 @@ namespace {
 class AppPathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/paths-test-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = test_files::MakeTempFolder("paths-test");
     }
     void TearDown() override {
         AppPaths::SetDataFolder({});

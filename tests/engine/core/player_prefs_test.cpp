@@ -11,24 +11,19 @@
 
 #include "engine/core/debug.hpp"
 #include "engine/core/player_prefs.hpp"
+#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_files::ReadAll;
 
 void WriteAll(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/prefs-test-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = test_files::MakeTempFolder("prefs-test");
         file = folder / "settings.json";
     }
     void TearDown() override { fs::remove_all(folder); }

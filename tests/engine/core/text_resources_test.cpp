@@ -6,6 +6,7 @@
 
 #include "engine/core/app_paths.hpp"
 #include "engine/core/text_resources.hpp"
+#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -13,8 +14,7 @@ namespace {
 class TextResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/text-test-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = test_files::MakeTempFolder("text-test");
         fs::create_directories(folder / "res" / "sub");
         std::ofstream(folder / "res" / "dat.txt") << "[]\n";
         std::ofstream(folder / "res" / "sub" / "note.txt") << "note";

@@ -9,16 +9,12 @@
 #include "engine/core/player_prefs.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/json_read_error.hpp"
+#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_files::ReadAll;
 
 SceneData Level(int number) {
     SceneData s;
@@ -35,8 +31,7 @@ std::vector<int> Numbers(const std::vector<SceneData>& list) {
 class GameSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/game-system-test-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = test_files::MakeTempFolder("game-system-test");
         levelFile = folder / "dat.txt";
         GameSystem::UseLevelFile(levelFile);
         GameSystem::SceneDatas.emplace();
