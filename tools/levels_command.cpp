@@ -153,15 +153,33 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
 }
 }  // namespace
 
-int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return Usage(err, "which command? (list, check or add)");
+int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const std::vector<LevelsSubcommand>& more) {
+    if (args.empty()) {
+        std::string names = "list, check, add";
+        for (const LevelsSubcommand& c : more) names += ", " + c.name;
+        err << "tank-battle levels: which command? (" << names << ")\n" << LevelsCommandHelp(more);
+        return kUsage;
+    }
     const std::string& command = args[0];
     if (command == "help" || command == "--help" || command == "-h") {
-        out << LevelsCommandHelp();
+        out << LevelsCommandHelp(more);
         return kDone;
     }
+    for (const LevelsSubcommand& c : more)
+        if (c.name == command) {
+            try {
+                return c.run(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+            } catch (const std::exception& e) {
+                err << "tank-battle levels " << command << ": " << e.what() << "\n";
+                return kFailed;
+            }
+        }
     const bool isList = command == "list", isCheck = command == "check", isAdd = command == "add";
-    if (!isList && !isCheck && !isAdd) return Usage(err, "unknown command '" + command + "'");
+    if (!isList && !isCheck && !isAdd) {
+        err << "tank-battle levels: unknown command '" << command << "'\n" << LevelsCommandHelp(more);
+        return kUsage;
+    }
     Options o = ParseOptions(args, !isCheck, isList);
     if (!o.error.empty()) return Usage(err, o.error);
     try {
@@ -174,7 +192,9 @@ int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
 }
 
-std::string LevelsCommandHelp() {
+std::string LevelsCommandHelp(const std::vector<LevelsSubcommand>& more) {
+    std::string extra;
+    for (const LevelsSubcommand& c : more) extra += c.help;
     return "Level tool:\n"
            "  tank-battle levels list [--levels FILE] [--json]\n"
            "      one line per level: number, map, stages, enemies per stage, pickups, grid pieces, lasers\n"
@@ -184,5 +204,6 @@ std::string LevelsCommandHelp() {
            "      and exits 0 when there is none, exits 1 otherwise\n"
            "  tank-battle levels add RECORD.json [--levels FILE]\n"
            "      adds one level record and rewrites the level file in level order; a level that is\n"
-           "      already there is left unchanged\n";
+           "      already there is left unchanged\n" +
+           extra;
 }
