@@ -54,6 +54,7 @@ BotControls BotBrain::Decide(const BotView& view, float dt) {
     } else {
         direction = Steer(view.player, goal);
     }
+    direction = Dodge(view, direction);
     direction = AvoidBeams(view, direction);
     direction = Unstick(view, direction, dt);
     float m = direction.magnitude();
@@ -66,6 +67,10 @@ Vector2 BotBrain::Goal(const BotView& view, bool& goalIsEnemy) const {
     Vector2 enemy = Nearest(view.enemies, view.player, enemyDistance);
     Vector2 pickup = Nearest(view.pickups, view.player, pickupDistance);
     goalIsEnemy = !view.enemies.empty();
+    if (!view.heals.empty() && view.maxHealth > 0 && view.health < SeekHealBelow * view.maxHealth) {
+        goalIsEnemy = false;
+        return Nearest(view.heals, view.player, pickupDistance);
+    }
     if (!view.pickups.empty() && (!goalIsEnemy || (pickupDistance < PickupDetour && pickupDistance < enemyDistance))) {
         goalIsEnemy = false;
         return pickup;
@@ -85,6 +90,27 @@ Vector2 BotBrain::Steer(Vector2 from, Vector2 goal) {
     if (corners.size() > 1 && Vector2::Distance(corners[0], from) < 0.6f) corners.erase(corners.begin());
     Vector2 next = corners.empty() ? goal : corners.front();
     return (next - from).normalized();
+}
+
+Vector2 BotBrain::Dodge(const BotView& view, Vector2 direction) const {
+    const BulletSeen* threat = nullptr;
+    float soonest = DodgeLookAhead;
+    Vector2 offLine;
+    for (const BulletSeen& bullet : view.enemyBullets) {
+        Vector2 rel = view.player - bullet.at;
+        float along = Vector2::Dot(rel, bullet.heading);
+        if (along <= 0 || along >= soonest) continue;
+        Vector2 miss = rel - bullet.heading * along;
+        if (miss.magnitude() >= DodgeWidth) continue;
+        threat = &bullet;
+        soonest = along;
+        offLine = miss;
+    }
+    if (!threat) return direction;
+    // Out of the bullet's line the short way; dead on it, towards where the stick already points.
+    Vector2 side = offLine.magnitude() > 0.05f ? offLine.normalized() : Perpendicular(threat->heading);
+    if (offLine.magnitude() <= 0.05f && Vector2::Dot(side, direction) < 0) side = -side;
+    return side + direction * 0.25f;
 }
 
 Vector2 BotBrain::AvoidBeams(const BotView& view, Vector2 direction) const {

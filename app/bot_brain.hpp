@@ -1,8 +1,8 @@
 #pragma once
 // The autoplay bot's decisions: from what it sees, where to push the stick and whether to hold the
 // fire button. It heads for the nearest enemy along the navigation mesh, keeps some distance once the
-// turret has a target, detours for power-ups close by, steps out of live laser beams and frees itself
-// when stuck against something.
+// turret has a target, detours for power-ups close by (and for any heal once badly hurt), sidesteps
+// enemy bullets about to hit it, steps out of live laser beams and frees itself when stuck.
 #include <functional>
 #include <vector>
 
@@ -25,6 +25,11 @@ public:
     static constexpr float PickupDetour = 3.5f;
     // Clearance kept from a live beam.
     static constexpr float BeamClearance = 0.7f;
+    // Below this share of its full health the bot heads for the nearest heal, however far.
+    static constexpr float SeekHealBelow = 0.55f;
+    // An enemy bullet this close along its way that would pass within DodgeWidth is sidestepped.
+    static constexpr float DodgeLookAhead = 2.6f;
+    static constexpr float DodgeWidth = 0.6f;
 
     explicit BotBrain(PathFinder pathFinder);
 
@@ -34,6 +39,7 @@ public:
 private:
     Vector2 Goal(const BotView& view, bool& goalIsEnemy) const;
     Vector2 Steer(Vector2 from, Vector2 goal);
+    Vector2 Dodge(const BotView& view, Vector2 direction) const;
     Vector2 AvoidBeams(const BotView& view, Vector2 direction) const;
     Vector2 Unstick(const BotView& view, Vector2 direction, float dt);
 

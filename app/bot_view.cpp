@@ -2,6 +2,8 @@
 
 #include "engine/core/core.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "game/match/i_player_tank.hpp"
+#include "game/tanks/bullet.hpp"
 
 BotView LookAtScene() {
     BotView view;
@@ -12,11 +14,20 @@ BotView LookAtScene() {
         if (g->tag == "Ally Tank") {
             view.playerAlive = true;
             view.player = p;
+            if (auto* tank = g->GetComponent<IPlayerTank>()) {
+                view.health = tank->CurrentHealth();
+                view.maxHealth = tank->MaximumHealth();
+            }
         } else if (g->tag == "Enemy Tank") {
             view.enemies.push_back(p);
+        } else if (g->tag == "E Bullet") {
+            // The way a bullet flies is plain to see on screen; the bot reads it from the bullet.
+            if (auto* bullet = g->GetComponent<Bullet>(); bullet && bullet->isTarget)
+                view.enemyBullets.push_back({p, Vector2(bullet->target).normalized()});
         } else if (g->tag == "Projectile" && g->name.find("Bomb") == std::string::npos) {
             // A bomb hurts whoever sets it off: the bot leaves it alone, as a wary player would.
             view.pickups.push_back(p);
+            if (g->name.rfind("Heal", 0) == 0) view.heals.push_back(p);
         } else if (g->name == "Aim Marker") {
             view.aimMarkerShown = true;
         } else if (g->name == "Beam") {

@@ -68,6 +68,31 @@ TEST(BotBrainTest, StepsOutOfALiveBeam) {
     EXPECT_GT(c.stick.y, 0.9f);
 }
 
+TEST(BotBrainTest, BadlyHurtItGoesForAHealHoweverFar) {
+    BotBrain brain = StraightBrain();
+    BotView v = PlayerAt({0, 0});
+    v.enemies = {{4, 0}};
+    v.pickups = v.heals = {{0, -9}};
+    v.maxHealth = 100;
+    v.health = 80;
+    EXPECT_GT(brain.Decide(v, 1 / 60.f).stick.x, 0.9f) << "healthy: the far heal can wait";
+    v.health = 40;
+    EXPECT_LT(brain.Decide(v, 1 / 60.f).stick.y, -0.9f);
+}
+
+TEST(BotBrainTest, SidestepsABulletAboutToHitItButNotOneThatMisses) {
+    BotBrain brain = StraightBrain();
+    BotView v = PlayerAt({0, 0});
+    v.enemies = {{0, 8}};
+    v.enemyBullets = {{{0.2f, 2}, {0, -1}}};
+    BotControls c = brain.Decide(v, 1 / 60.f);
+    EXPECT_LT(c.stick.x, -0.9f) << "away from the line the bullet flies along";
+
+    v.enemyBullets = {{{1.5f, 2}, {0, -1}}, {{0, -2}, {0, -1}}};
+    c = brain.Decide(v, 1 / 60.f);
+    EXPECT_GT(c.stick.y, 0.9f) << "a bullet passing wide, or flying away, changes nothing";
+}
+
 TEST(BotBrainTest, DeadPlayerTouchesNothing) {
     BotBrain brain = StraightBrain();
     BotView v;
