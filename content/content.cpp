@@ -1,7 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/art/game_art.hpp"
-#include "content/game_layers.hpp"
+#include "content/templates/game_layers.hpp"
 #include "content/scenes/arena_scene.hpp"
 #include "content/templates/arena_templates.hpp"
 #include "content/templates/crate_templates.hpp"

@@ -11,7 +11,7 @@
 #include "engine/core/player_prefs.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "game/core/game_system.hpp"
-#include "game/core/level_deserialize.hpp"
+#include "game/level/level_deserialize.hpp"
 
 namespace {
 int PlacedObjects(const SceneData& level) {

@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
-#include "game/core/level_deserialize.hpp"
+#include "game/level/level_deserialize.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/tanks/player_controller.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/game_layers.hpp"
+#include "content/templates/game_layers.hpp"
 #include "content/templates/enemy_templates.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"

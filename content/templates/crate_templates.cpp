@@ -1,7 +1,7 @@
 #include "content/templates/crate_templates.hpp"
 
 #include "content/art/palette.hpp"
-#include "content/game_layers.hpp"
+#include "content/templates/game_layers.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/render/particle_system.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/game_layers.hpp"
+#include "content/templates/game_layers.hpp"
 #include "content/templates/tank_effect_templates.hpp"
 #include "content/templates/tank_layers.hpp"
 #include "engine/core/core.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "content/game_layers.hpp"
+#include "content/templates/game_layers.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics/box_collider_2d.hpp"

@@ -1,6 +1,6 @@
 #include "content/templates/tank_layers.hpp"
 
-#include "content/game_layers.hpp"
+#include "content/templates/game_layers.hpp"
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/physics_2d.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/render/sprite_library.hpp"
-#include "game/match/loading_screen_controller.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 
 namespace {
 constexpr Vector2 Centre{0.5f, 0.5f};

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "game/core/game_system.hpp"
-#include "game/frontend/popup_modifier.hpp"
+#include "game/match/popup_modifier.hpp"
 #include "game/match/back_key_pause.hpp"
 #include "game/match/camera_controller.hpp"
 #include "game/match/extend_star.hpp"

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/input_field.hpp"
-#include "game/frontend/popup_modifier.hpp"
+#include "game/match/popup_modifier.hpp"
 #include "game/frontend/rate_us_manager.hpp"
 
 namespace {

@@ -10,8 +10,9 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/physics/raycast_hit_2d.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "game/core/i_laser_emitter.hpp"
 
-class LaserOrb : public Component {
+class LaserOrb : public Component, public ILaserEmitter {
 public:
     // Length along its own up axis, at scale 1, of the shape that `obstacle` carries.
     static constexpr float ObstacleLength = 0.2f;
@@ -33,6 +34,7 @@ public:
     Ref<GameObject> LaserHitAnim;
     // True: the beam goes live at once; false: the warm-up runs first.
     bool StartImediately = true;
+    bool IsStartImediately() const override { return StartImediately; }
     Ref<GameObject> vfx;
 
     // Starts the live beam or the warm-up, by StartImediately; an orb missing a part stays off.

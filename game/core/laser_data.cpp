@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.hpp"
-#include "game/arena/laser_orb.hpp"
+#include "game/core/i_laser_emitter.hpp"
 
 LaserData::LaserData(std::optional<MyTransform> basePosition, std::optional<MyTransform> top,
                      std::optional<MyTransform> bot, bool isStartImediately)
@@ -15,5 +15,5 @@ LaserData::LaserData(const GameObject* emitter) {
     BasePosition = MyTransform(t);
     if (t->childCount() > 0) Top = MyTransform(t->GetChild(0));
     if (t->childCount() > 1) Bot = MyTransform(t->GetChild(1));
-    if (const auto* orb = emitter->GetComponent<LaserOrb>()) IsStartImediately = orb->StartImediately;
+    if (const auto* orb = emitter->GetComponent<ILaserEmitter>()) IsStartImediately = orb->IsStartImediately();
 }

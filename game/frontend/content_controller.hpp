@@ -1,10 +1,7 @@
 #pragma once
-// A page cell of the level picker. The match reads its two tank-upgrade levels: the player's tank
-// is level 1 below EliteUpgradeLevel, 2 from there, and 3 from BossUpgradeLevel on.
+// A page cell of the level picker. Its two tank-upgrade levels (EliteUpgradeLevel,
+// BossUpgradeLevel) are those of TankUpgradeLevels, which the match applies.
 #include "engine/core/core.hpp"
+#include "game/tanks/tank_upgrade_levels.hpp"
 
-class ContentController : public Component {
-public:
-    static inline int EliteUpgradeLevel = 16;
-    static inline int BossUpgradeLevel = 24;
-};
+class ContentController : public Component, public TankUpgradeLevels {};

@@ -2,8 +2,8 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
-#include "game/frontend/popup_modifier.hpp"
-#include "game/frontend/store_review.hpp"
+#include "game/match/popup_modifier.hpp"
+#include "services/store_review.hpp"
 
 void RateUsManager::ShowStar(int index) {
     for (size_t i = 0; i < Images.size(); ++i)

@@ -9,11 +9,11 @@
 #include "game/analytics/handle_fire_base.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
-#include "game/frontend/content_controller.hpp"
-#include "game/frontend/popup_modifier.hpp"
-#include "game/match/i_player_tank.hpp"
-#include "game/match/loading_screen_controller.hpp"
+#include "game/match/i_scene_loader.hpp"
+#include "game/match/popup_modifier.hpp"
 #include "game/tanks/i_destroyable.hpp"
+#include "game/tanks/i_player_tank.hpp"
+#include "game/tanks/tank_upgrade_levels.hpp"
 
 namespace {
 // Words of `text` split at every single space, as the labels are read: two spaces in a row give
@@ -58,6 +58,8 @@ void GameController::Awake() {
         return;
     }
     instance = this;
+    IPoolRegistry::Register(this, this);
+    IMatchEvents::Register(this, this);
 }
 
 void GameController::Update() {
@@ -158,13 +160,13 @@ void GameController::Init() {
 
 void GameController::SetPlayerTankLevel() {
     int lv = Level();
-    int tankLevel = lv >= ContentController::BossUpgradeLevel ? 3 : lv < ContentController::EliteUpgradeLevel ? 1 : 2;
+    int tankLevel = lv >= TankUpgradeLevels::BossUpgradeLevel ? 3 : lv < TankUpgradeLevels::EliteUpgradeLevel ? 1 : 2;
     if (IPlayerTank* tank = FindObjectOfType<IPlayerTank>()) tank->SetTankLevel(tankLevel);
 }
 
 void GameController::PlayLevelMusic() {
-    const LoadingScreenController* loading = LoadingScreenController::Instance();
-    bool raidBoss = loading && std::count(loading->LevelWithRaidBossMusic.begin(), loading->LevelWithRaidBossMusic.end(), Level()) > 0;
+    const ISceneLoader* loading = ISceneLoader::Instance();
+    bool raidBoss = loading && loading->HasRaidBossMusic(Level());
     PlaySound(raidBoss ? SoundManager::ESound::RaidBoss : SoundManager::ESound::OnPlayMusic);
 }
 

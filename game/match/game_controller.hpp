@@ -10,22 +10,23 @@
 #include <vector>
 
 #include "engine/core/core.hpp"
-#include "engine/core/pool.hpp"
 #include "engine/input/listener_list.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/game_state.hpp"
+#include "game/core/i_match_events.hpp"
+#include "game/core/i_pool_registry.hpp"
 #include "game/core/stage.hpp"
-#include "game/match/game_state.hpp"
 
-class GameController : public Component {
+class GameController : public Component, public IPoolRegistry, public IMatchEvents {
 public:
     using OnGameDoneEvent = std::function<void()>;
     using Star1WinCondition = std::function<bool()>;
     using Star2WinCondition = std::function<bool()>;
     using Star3WinCondition = std::function<bool()>;
     // The pools tanks and bullets recycle their effects and bullets through.
-    using GameObjectPool = Pool<Ref<GameObject>>;
+    using GameObjectPool = IPoolRegistry::GameObjectPool;
 
     ListenerList<> onGameDone;
     bool IgnoreTankLevelChange = false;
@@ -58,7 +59,7 @@ public:
 
     GameState GetGameState() const { return gameState; }
     // Stores the state, then runs its entry action (again, if the state is unchanged).
-    void SetGameState(GameState value);
+    void SetGameState(GameState value) override;
 
     // The chosen game speed, shared by every match of the run.
     static float BaseTimeScale() { return baseTimeScale; }
@@ -110,14 +111,16 @@ public:
     void Init();
     // Recounts the enemies left (current stage's active ones plus every later stage's), shows and
     // returns the count; before the first stage has started every stage counts in full.
-    int CheckMonsterLeft();
+    int CheckMonsterLeft() override;
+    GameObject* PlayerObject() const override { return Player.get(); }
 
+    bool HasPool(const std::string& name) const override { return PoolController.count(name) > 0; }
     // False, keeping the earlier pool, when `name` is taken.
-    bool AddPool(const std::string& name, std::shared_ptr<GameObjectPool> pool);
+    bool AddPool(const std::string& name, std::shared_ptr<GameObjectPool> pool) override;
     // The pool registered under `name`; nullptr, with the warning "Pool not found", otherwise.
-    std::shared_ptr<GameObjectPool> GetPool(const std::string& name);
+    std::shared_ptr<GameObjectPool> GetPool(const std::string& name) override;
     // Gives `temp` back to the named pool after `time` seconds of game time.
-    void Release(const std::string& name, GameObject* temp, float time);
+    void Release(const std::string& name, GameObject* temp, float time) override;
 
     // Becomes the running controller, or destroys its own object when one is already live.
     void Awake() override;

@@ -5,11 +5,11 @@
 #include "engine/core/core.hpp"
 #include "game/core/game_system.hpp"
 #include "game/match/game_controller.hpp"
-#include "game/match/loading_screen_controller.hpp"
+#include "game/match/i_scene_loader.hpp"
 #include "game/match/match_runner.hpp"
 
 bool MatchNavigation::LoadLevel(int level) {
-    if (LoadingScreenController* loading = LoadingScreenController::Instance()) return loading->LoadLevel(level);
+    if (ISceneLoader* loading = ISceneLoader::Instance()) return loading->LoadLevel(level);
     if (!FindLevelRecord(level)) return false;
     Engine::Current().System<MatchNavigation>().pendingLevel = level;
     return true;
@@ -17,7 +17,7 @@ bool MatchNavigation::LoadLevel(int level) {
 
 bool MatchNavigation::LoadScene(const std::string& sceneName, int fallbackLevel) {
     if (SceneManager::HasScene(sceneName)) {
-        if (LoadingScreenController* loading = LoadingScreenController::Instance()) return loading->LoadScene(sceneName);
+        if (ISceneLoader* loading = ISceneLoader::Instance()) return loading->LoadScene(sceneName);
         SceneManager::LoadScene(sceneName);
         return true;
     }

@@ -5,9 +5,9 @@
 
 #include "engine/core/core.hpp"
 #include "game/core/game_system.hpp"
-#include "game/core/level_deserialize.hpp"
 #include "game/match/game_controller.hpp"
-#include "game/match/i_player_tank.hpp"
+#include "game/match/i_level_builder.hpp"
+#include "game/tanks/i_player_tank.hpp"
 
 const SceneData* FindLevelRecord(int level) {
     if (!GameSystem::SceneDatas || GameSystem::SceneDatas->empty()) {
@@ -32,7 +32,7 @@ bool StartDataLevel(int level) {
     }
     Engine::Current().Scenes().LoadNow("test");
     GameObject* holder = GameObject::Find("Level Deserialize");
-    auto* builder = holder ? holder->GetComponent<LevelDeserialize>() : nullptr;
+    auto* builder = holder ? holder->GetComponent<ILevelBuilder>() : nullptr;
     if (!builder) {
         Debug::LogError("The arena scene has no \"Level Deserialize\" to build the level with");
         return false;

@@ -1,7 +1,7 @@
 #include "game/tanks/bullet.hpp"
 
 #include "engine/physics/collider_2d.hpp"
-#include "game/match/game_controller.hpp"
+#include "game/core/i_pool_registry.hpp"
 
 namespace {
 // Far enough along the fire direction that the path from anywhere in an arena follows it closely.
@@ -25,8 +25,8 @@ void Bullet::Prepare() {
 }
 
 void Bullet::RegisterImpactPool() {
-    GameController* match = GameController::Instance();
-    if (!match || !DestroyEffect || match->PoolController.count(DestroyBulletKey())) return;
+    IPoolRegistry* match = IPoolRegistry::Instance();
+    if (!match || !DestroyEffect || match->HasPool(DestroyBulletKey())) return;
     Ref<GameObject> effect = DestroyEffect;
     Ref<Transform> self = transform();
     auto make = [effect, self]() -> Ref<GameObject> {
@@ -42,7 +42,7 @@ void Bullet::RegisterImpactPool() {
         if (impact) ::Destroy(impact.get());
     };
     match->AddPool(DestroyBulletKey(),
-                   std::make_shared<GameController::GameObjectPool>(make, take, putAway, discard, ImpactPoolMaxSize));
+                   std::make_shared<IPoolRegistry::GameObjectPool>(make, take, putAway, discard, ImpactPoolMaxSize));
 }
 
 void Bullet::Update() {
@@ -77,7 +77,7 @@ void Bullet::OnCollisionEnter2D(const Collision2D& collision) {
 
 void Bullet::OnDisable() {
     if (SceneManager::IsSceneUnloading()) return;
-    GameController* match = GameController::Instance();
+    IPoolRegistry* match = IPoolRegistry::Instance();
     if (!match || !DestroyEffect) return;
     std::string key = DestroyBulletKey();
     auto pool = match->GetPool(key);

@@ -6,7 +6,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/audio/sound_manager.hpp"
-#include "game/match/game_controller.hpp"
+#include "game/core/i_match_events.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/i_bounce_effect.hpp"
@@ -21,7 +21,7 @@ void EnemyTank::SetHealth(float value) {
     if (Health() > 0) return;
     gameObject()->SetActive(false);
     isDead = true;
-    if (GameController* match = GameController::Instance()) match->CheckMonsterLeft();
+    if (IMatchEvents* match = IMatchEvents::Instance()) match->CheckMonsterLeft();
 }
 
 float EnemyTank::MoveSpeed() const { return agent ? agent->speed : moveSpeed; }
@@ -87,8 +87,8 @@ void EnemyTank::Start() {
         // Held until the per-frame step lets it go, whichever of the two steps runs first.
         agent->isStopped = true;
     }
-    GameController* match = GameController::Instance();
-    if (match && match->Player) Target = match->Player->transform();
+    IMatchEvents* match = IMatchEvents::Instance();
+    if (match && match->PlayerObject()) Target = match->PlayerObject()->transform();
     ResetSleepTimer();
     ChangePosition();
     timer = attackSpeed - 1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/audio/sound_manager.hpp"
-#include "game/match/game_controller.hpp"
+#include "game/core/i_match_events.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/i_bounce_effect.hpp"
@@ -40,7 +40,7 @@ void PlayerTank::SetHealth(float value) {
     // Only a living tank dies: a hit on a tank already down must not end the match again.
     if (Health() <= 0 && gameObject()->activeSelf()) {
         gameObject()->SetActive(false);
-        if (GameController* match = GameController::Instance()) match->SetGameState(GameState::Lose);
+        if (IMatchEvents* match = IMatchEvents::Instance()) match->SetGameState(GameState::Lose);
     }
 }
 

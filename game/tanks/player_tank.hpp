@@ -6,7 +6,7 @@
 
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "game/match/i_player_tank.hpp"
+#include "game/tanks/i_player_tank.hpp"
 #include "game/tanks/tank.hpp"
 #include "game/tanks/tank_level.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/tanks/tank.hpp"
 
 #include "engine/core/tween/transform_tweens.hpp"
-#include "game/match/game_controller.hpp"
+#include "game/core/i_pool_registry.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/player_controller.hpp"
@@ -102,8 +102,8 @@ void Tank::OnDisable() {
 std::string Tank::SpawnBulletKey() const { return DemangledName(typeid(*this)) + "SpawnBullet"; }
 
 void Tank::RegisterMuzzleFlashPool() {
-    GameController* match = GameController::Instance();
-    if (!match || !BulletSpawnPosEffect || match->PoolController.count(SpawnBulletKey())) return;
+    IPoolRegistry* match = IPoolRegistry::Instance();
+    if (!match || !BulletSpawnPosEffect || match->HasPool(SpawnBulletKey())) return;
     Ref<GameObject> effect = BulletSpawnPosEffect;
     Ref<Transform> muzzle = BulletSpawnPosition;
     Ref<GameObject> turret = Barrel;
@@ -121,12 +121,12 @@ void Tank::RegisterMuzzleFlashPool() {
     auto discard = [](Ref<GameObject> flash) {
         if (flash) ::Destroy(flash.get());
     };
-    match->AddPool(SpawnBulletKey(), std::make_shared<GameController::GameObjectPool>(make, take, putAway, discard,
+    match->AddPool(SpawnBulletKey(), std::make_shared<IPoolRegistry::GameObjectPool>(make, take, putAway, discard,
                                                                                       FlashPoolMaxSize));
 }
 
 void Tank::ShowMuzzleFlash() {
-    GameController* match = GameController::Instance();
+    IPoolRegistry* match = IPoolRegistry::Instance();
     if (!match || !BulletSpawnPosEffect) return;
     std::string key = SpawnBulletKey();
     auto pool = match->GetPool(key);

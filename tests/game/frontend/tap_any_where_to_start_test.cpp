@@ -22,7 +22,7 @@
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/frontend/tap_to_start_label.hpp"
 #include "game/match/game_controller.hpp"
-#include "game/match/loading_screen_controller.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 #include "game/match/match_runner.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "game/analytics/handle_fire_base.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
-#include "game/frontend/popup_modifier.hpp"
-#include "game/match/i_player_tank.hpp"
-#include "game/match/loading_screen_controller.hpp"
+#include "game/match/popup_modifier.hpp"
+#include "game/tanks/i_player_tank.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 #include "game/tanks/i_destroyable.hpp"
 #include "tests/game/match/match_fixture.hpp"
 

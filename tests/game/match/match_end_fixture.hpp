@@ -12,7 +12,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/analytics/firebase_remote_data.hpp"
 #include "game/analytics/handle_fire_base.hpp"
-#include "game/frontend/popup_modifier.hpp"
+#include "game/match/popup_modifier.hpp"
 #include "game/match/extend_star.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/player_controller.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/game_layers.hpp"
+#include "content/templates/game_layers.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"

@@ -1,4 +1,4 @@
-#include "game/frontend/store_review.hpp"
+#include "services/store_review.hpp"
 
 #include "engine/core/debug.hpp"
 

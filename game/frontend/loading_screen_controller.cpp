@@ -1,4 +1,4 @@
-#include "game/match/loading_screen_controller.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -9,7 +9,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
-#include "game/core/level_deserialize.hpp"
+#include "game/level/level_deserialize.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
@@ -32,6 +32,7 @@ void LoadingScreenController::Awake() {
         return;
     }
     instance = this;
+    ISceneLoader::Register(this, this);
     SubscribeTimeScale([this] { return isLoadDone; });
 }
 
@@ -179,6 +180,10 @@ void LoadingScreenController::BuildLevel(int level) {
 void LoadingScreenController::StartMatchSpeed() {
     if (!FindObjectOfType<TapAnyWhereToStart>() && GameController::Instance())
         GameController::SetBaseTimeScale(GameController::BaseTimeScale());
+}
+
+bool LoadingScreenController::HasRaidBossMusic(int level) const {
+    return std::count(LevelWithRaidBossMusic.begin(), LevelWithRaidBossMusic.end(), level) > 0;
 }
 
 void LoadingScreenController::SubscribeTimeScale(subscribeTimeScale predicate) {

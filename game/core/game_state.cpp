@@ -1,4 +1,4 @@
-#include "game/match/game_state.hpp"
+#include "game/core/game_state.hpp"
 
 const char* GameStateName(GameState state) {
     switch (state) {

@@ -15,8 +15,9 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/match/i_scene_loader.hpp"
 
-class LoadingScreenController : public Component {
+class LoadingScreenController : public Component, public ISceneLoader {
 public:
     using subscribeTimeScale = std::function<bool()>;
     using AfterLoad = std::function<void()>;
@@ -50,12 +51,14 @@ public:
     // Closes the curtain, switches to `sceneName`, runs `OnLoadComplete` (may be empty) and opens.
     // Ignored while a transition runs; an unregistered scene logs a line and replays the running
     // level instead (or changes nothing when no match runs). True when a transition started.
-    bool LoadScene(const std::string& sceneName, std::function<void()> OnLoadComplete = {});
+    bool LoadScene(const std::string& sceneName, std::function<void()> OnLoadComplete = {}) override;
     // Closes the curtain and starts `Level`: its hand-built scene when it is a special level whose
     // scene exists, else the arena built from its record. The curtain opens once the match has
     // started. Ignored while a transition runs; a level with no record logs an error and changes
     // nothing. True when a transition started.
-    bool LoadLevel(int Level);
+    bool LoadLevel(int Level) override;
+    // True when `level` is in LevelWithRaidBossMusic.
+    bool HasRaidBossMusic(int level) const override;
     // Predicates are asked in order and never removed.
     void SubscribeTimeScale(subscribeTimeScale predicate);
     // The last predicate decides: true sets the time scale to 1.

@@ -13,7 +13,7 @@
 #include "engine/render/render_system.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
-#include "game/match/loading_screen_controller.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 #include "game/match/match_runner.hpp"
 #include "services/reachability.hpp"
 

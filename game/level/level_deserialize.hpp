@@ -11,8 +11,9 @@
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "game/core/g_object.hpp"
 #include "game/core/scene_data.hpp"
+#include "game/match/i_level_builder.hpp"
 
-class LevelDeserialize : public Component {
+class LevelDeserialize : public Component, public ILevelBuilder {
 public:
     // Stage entries match placed objects whose position is this close on every axis.
     static constexpr float PositionTolerance = 0.0001f;
@@ -26,7 +27,7 @@ public:
 
     // Builds the level within this call. An absent record builds nothing (an error line says so)
     // but still runs OnInitComplete, so that whoever waits for the build is not left waiting.
-    void Init(const SceneData* data);
+    void Init(const SceneData* data) override;
     // A copy of the item's template placed as the item says, active as it says when `setActive`;
     // nullptr, with "Item path error: <path>", when the path names no template.
     GameObject* Mirroring(const GObject& item, bool setActive);

@@ -1,4 +1,4 @@
-#include "content/game_layers.hpp"
+#include "content/templates/game_layers.hpp"
 
 #include "engine/physics/layer_mask.hpp"
 

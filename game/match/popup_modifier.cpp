@@ -1,4 +1,4 @@
-#include "game/frontend/popup_modifier.hpp"
+#include "game/match/popup_modifier.hpp"
 
 #include "engine/core/tween/tweening.hpp"
 #include "engine/ui/ui_tweens.hpp"

@@ -1,4 +1,4 @@
-#include "game/core/level_deserialize.hpp"
+#include "game/level/level_deserialize.hpp"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/frontend/popup_modifier.hpp"
+#include "game/match/popup_modifier.hpp"
 
 #include <gtest/gtest.h>
 
