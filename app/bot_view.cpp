@@ -2,7 +2,7 @@
 
 #include "engine/core/core.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "game/match/i_player_tank.hpp"
+#include "game/tanks/i_player_tank.hpp"
 #include "game/tanks/bullet.hpp"
 
 BotView LookAtScene() {
