@@ -2,6 +2,7 @@
 
 #include "engine/core/core.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/i_player_tank.hpp"
 #include "game/tanks/bullet.hpp"
 
@@ -11,20 +12,20 @@ BotView LookAtScene() {
         GameObject* g = object.get();
         if (!g->activeInHierarchy()) continue;
         Vector2 p = g->transform()->position();
-        if (g->tag == "Ally Tank") {
+        if (g->tag == Tags::AllyTank) {
             view.playerAlive = true;
             view.player = p;
             if (auto* tank = g->GetComponent<IPlayerTank>()) {
                 view.health = tank->CurrentHealth();
                 view.maxHealth = tank->MaximumHealth();
             }
-        } else if (g->tag == "Enemy Tank") {
+        } else if (g->tag == Tags::EnemyTank) {
             view.enemies.push_back(p);
-        } else if (g->tag == "E Bullet") {
+        } else if (g->tag == Tags::EnemyBullet) {
             // The way a bullet flies is plain to see on screen; the bot reads it from the bullet.
             if (auto* bullet = g->GetComponent<Bullet>(); bullet && bullet->isTarget)
                 view.enemyBullets.push_back({p, Vector2(bullet->target).normalized()});
-        } else if (g->tag == "Projectile" && g->name.find("Bomb") == std::string::npos) {
+        } else if (g->tag == Tags::Projectile && g->name.find("Bomb") == std::string::npos) {
             // A bomb hurts whoever sets it off: the bot leaves it alone, as a wary player would.
             view.pickups.push_back(p);
             if (g->name.rfind("Heal", 0) == 0) view.heals.push_back(p);

@@ -5,6 +5,7 @@
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "engine/physics/box_collider_2d.hpp"
+#include "game/core/object_names.hpp"
 
 ArenaCameraFit::View ArenaCameraFit::Frame(const Bounds& arena, float floorTop) {
     const Vector3 low = arena.min();
@@ -18,8 +19,8 @@ ArenaCameraFit::View ArenaCameraFit::Frame(const Bounds& arena, float floorTop) 
 }
 
 bool ArenaCameraFit::Apply(Camera& camera) {
-    GameObject* border = GameObject::Find("Border");
-    GameObject* navmesh = GameObject::Find("Navmesh");
+    GameObject* border = GameObject::Find(ObjectNames::Border);
+    GameObject* navmesh = GameObject::Find(ObjectNames::Navmesh);
     auto* floor = navmesh ? navmesh->GetComponent<NavMeshSurface2D>() : nullptr;
     if (!border || !floor) return false;
     std::vector<BoxCollider2D*> walls = border->GetComponentsInChildren<BoxCollider2D>();

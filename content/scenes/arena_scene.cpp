@@ -16,6 +16,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/core/object_names.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/level/level_deserialize.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/tanks/player_controller.hpp"
@@ -27,14 +29,14 @@ constexpr float CameraSize = 7.8f;
 constexpr float StagePause = 2.f;
 
 void AddCamera() {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
+    GameObject* cameraObject = GameObject::Create(ObjectNames::MainCamera);
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>()->orthographicSize = CameraSize;
 }
 
 void AddLevelBuilder() {
-    auto* builder = GameObject::Create("Level Deserialize")->AddComponent<LevelDeserialize>();
+    auto* builder = GameObject::Create(ObjectNames::LevelDeserialize)->AddComponent<LevelDeserialize>();
     builder->SmallMap = Resources::LoadTemplate(SmallMapPath);
     builder->MediumMap = Resources::LoadTemplate(MediumMapPath);
     builder->OnInitComplete.AddListener([] {
@@ -45,7 +47,7 @@ void AddLevelBuilder() {
 // The player's tank and the detector that finds its targets around the camera.
 void AddCannon() {
     GameObject* cannon = Instantiate(Resources::LoadTemplate(PlayerTankPath));
-    if (cannon) cannon->name = "Cannon";
+    if (cannon) cannon->name = ObjectNames::Cannon;
     Instantiate(Resources::LoadTemplate(TargetDetectorPath));
 }
 
@@ -74,7 +76,7 @@ void AddControls() {
     auto* fire = fireRect->gameObject()->AddComponent<OnScreenFireButton>();
     fire->sprite = SpriteLibrary::Get("fire_button");
 
-    if (GameObject* cannon = GameObject::Find("Cannon"))
+    if (GameObject* cannon = GameObject::Find(ObjectNames::Cannon))
         if (auto* controller = cannon->GetComponent<PlayerController>()) {
             controller->MoveButton = stick;
             controller->ShootButton = fire;
@@ -102,11 +104,11 @@ void AddMatch() {
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 0.5f;
 
-    auto* match = GameObject::Create("GameController")->AddComponent<GameController>();
+    auto* match = GameObject::Create(ObjectNames::GameController)->AddComponent<GameController>();
     match->level = AddLabel(ui->transform(), "Level", "Lv 1", {0, 1}, TextAnchor::UpperLeft);
     match->numberOfMonsterLeft = AddLabel(ui->transform(), "Enemies Left", "0 / 0", {1, 1}, TextAnchor::UpperRight);
     match->GameUI = ui;
-    match->Player = GameObject::Find("Cannon");
+    match->Player = GameObject::Find(ObjectNames::Cannon);
     match->TimeBetweenSpawn = StagePause;
     MatchMenus::Build(match);
 }
@@ -130,4 +132,4 @@ void BuildArenaScene() {
 }
 }  // namespace
 
-void RegisterArenaScene() { SceneManager::RegisterScene("test", BuildArenaScene); }
+void RegisterArenaScene() { SceneManager::RegisterScene(SceneNames::Arena, BuildArenaScene); }

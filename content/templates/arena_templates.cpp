@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/templates/game_layers.hpp"
 #include "content/templates/enemy_templates.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
@@ -10,6 +9,9 @@
 #include "engine/physics/layer_mask.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/object_names.hpp"
+#include "game/core/tags.hpp"
 
 namespace {
 // Side of one wall piece and of a crate, in world units.
@@ -32,8 +34,8 @@ SpriteRenderer* AddPicture(GameObject* parent, const std::string& sprite, int or
 
 // Makes `wall` a solid wall of `size` units.
 GameObject* MakeWall(GameObject* wall, Vector2 size) {
-    wall->tag = "Wall";
-    wall->layer = GameLayers::Wall;
+    wall->tag = Tags::Wall;
+    wall->layer = Layers::Wall;
     wall->AddComponent<BoxCollider2D>()->SetSize(size);
     AddPicture(wall, "wall", WallOrder, {size.x / WallArtSize, size.y / WallArtSize, 1})->drawMode = SpriteDrawMode::Sliced;
     return wall;
@@ -46,7 +48,7 @@ void RegisterMap(const char* path, Vector2 floor) {
         for (float y = -floor.y / 2 + FloorTile / 2; y < floor.y / 2; y += FloorTile)
             AddPicture(ground, "floor", FloorOrder, {FloorTile / TileArtSize, FloorTile / TileArtSize, 1}, {x, y, 0});
 
-    GameObject* border = GameObject::Create("Border", map->transform());
+    GameObject* border = GameObject::Create(ObjectNames::Border, map->transform());
     float across = floor.x + 2 * PieceSize, half = PieceSize / 2;
     struct Side {
         Vector3 centre;
@@ -59,9 +61,9 @@ void RegisterMap(const char* path, Vector2 floor) {
         MakeWall(wall, side.size);
     }
 
-    auto* surface = GameObject::Create("Navmesh", map->transform())->AddComponent<NavMeshSurface2D>();
+    auto* surface = GameObject::Create(ObjectNames::Navmesh, map->transform())->AddComponent<NavMeshSurface2D>();
     surface->size = floor;
-    surface->layerMask = LayerMask::GetMask({"Wall"});
+    surface->layerMask = Layers::Bit(Layers::Wall);
 }
 
 void RegisterGrid() { MakeWall(Templates::Create("Prefabs/Grid/Wall"), {PieceSize, PieceSize}); }

@@ -1,7 +1,6 @@
 #include "content/templates/crate_templates.hpp"
 
 #include "content/art/palette.hpp"
-#include "content/templates/game_layers.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/render/particle_system.hpp"
@@ -9,6 +8,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/arena/breakable_wall.hpp"
 #include "game/arena/sprite_remover.hpp"
+#include "game/core/layers.hpp"
 
 namespace {
 // A crate fills one grid cell; its trigger reaches a little further so that bullets and tanks
@@ -58,7 +58,7 @@ void RegisterCrateTemplates() {
     GameObject* rest = RegisterCrateBreak();
 
     GameObject* crate = Templates::Create("Prefabs/Grid/Crate");
-    crate->layer = GameLayers::Wall;
+    crate->layer = Layers::Wall;
     crate->AddComponent<BoxCollider2D>()->SetSize({CrateSize, CrateSize});
     auto* touch = crate->AddComponent<BoxCollider2D>();
     touch->SetSize({CrateSize + TouchMargin, CrateSize + TouchMargin});

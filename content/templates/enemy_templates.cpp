@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "content/templates/game_layers.hpp"
 #include "content/templates/tank_effect_templates.hpp"
 #include "content/templates/tank_layers.hpp"
 #include "engine/core/core.hpp"
@@ -13,6 +12,8 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/active_zone.hpp"
 #include "game/tanks/boss_enemy_tank.hpp"
 #include "game/tanks/elite_enemy_tank.hpp"
@@ -25,7 +26,6 @@ enum Order { BodyOrder = 10, BarrelOrder = 11 };
 // The turret works in tenths of a unit, so the recoil of half a turret unit is a 0.05 kick.
 constexpr float TurretUnit = 0.1f;
 // Layer 2 is skipped by the rays' usual masks, so a zone never stands in a line of fire.
-constexpr int IgnoreRaycastLayer = 2;
 constexpr Vector2 ActiveZoneSize{4, 4};
 
 // What sets one kind apart. The player's tank (level 1: 100 health, 25 a bullet, a shot each
@@ -82,8 +82,8 @@ void AddTurret(GameObject* tank, EnemyTank* enemy, const Kind& kind) {
 template <class T>
 void RegisterEnemy(const Kind& kind) {
     GameObject* tank = Templates::Create(kind.path);
-    tank->tag = "Enemy Tank";
-    tank->layer = TankLayers::Enemy;
+    tank->tag = Tags::EnemyTank;
+    tank->layer = Layers::Enemy;
     auto* body = tank->AddComponent<Rigidbody2D>();
     body->SetGravityScale(0);
     // The tank turns its body to its path itself; knocks from other tanks must not spin it.
@@ -104,14 +104,14 @@ void RegisterEnemy(const Kind& kind) {
     enemy->BulletSpawnPosEffect = Resources::LoadTemplate(MuzzleFlashPath);
     enemy->OnDestroyEffect = Resources::LoadTemplate(TankExplosionPath);
     enemy->HealthBar = AddTankHealthBar(tank);
-    enemy->layer = (1u << GameLayers::Wall) | (1u << TankLayers::Player) | (1u << TankLayers::Enemy);
+    enemy->layer = Layers::Bit(Layers::Wall) | Layers::Bit(Layers::Player) | Layers::Bit(Layers::Enemy);
     AddTankTrackMarks(tank, kind.trackGauge, kind.trackBehind, kind.data[0].moveSpeed);
     tank->SetActive(false);
 }
 
 void RegisterActiveZone() {
     GameObject* zone = Templates::Create(ActiveZonePath);
-    zone->layer = IgnoreRaycastLayer;
+    zone->layer = Layers::IgnoreRaycast;
     auto* area = zone->AddComponent<BoxCollider2D>();
     area->SetSize(ActiveZoneSize);
     area->SetIsTrigger(true);

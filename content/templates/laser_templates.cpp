@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "content/templates/game_layers.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -20,10 +19,10 @@
 #include "game/arena/permanent_laser_beam.hpp"
 #include "game/arena/temporary_laser_beam.hpp"
 #include "game/arena/temporary_laser_orb.hpp"
+#include "game/core/layers.hpp"
 
 namespace {
 // Layer 2 is the engine's "Ignore Raycast": beams pass over switches and fixed beams.
-constexpr int IgnoreRaycastLayer = 2;
 // Orbs are drawn twice as large as their art, so the pylons read clearly beside the tanks.
 constexpr Vector3 ArtScale{2, 2, 1};
 // Radius of an orb's solid core: tanks drive round it and the beam ends at the bottom orb's rim
@@ -78,7 +77,7 @@ void RegisterLaserHit() {
 GameObject* AddOrb(GameObject* emitter, const char* name, float y) {
     GameObject* orb = GameObject::Create(name, emitter->transform());
     orb->transform()->SetLocalPosition({0, y, 0});
-    orb->layer = GameLayers::Wall;
+    orb->layer = Layers::Wall;
     orb->AddComponent<CircleCollider2D>()->SetRadius(OrbRadius);
     AddPicture(orb, "laser_orb", OrbOrder);
     return orb;
@@ -108,7 +107,7 @@ Orb* RegisterOrbPair(const std::string& path) {
 
     orb->LaserHitAnim = Templates::Find(LaserHitPath);
     // Bullets fly through beams without cutting them.
-    orb->layer = Physics2D::DefaultRaycastLayers & ~LayerMask::GetMask({"Player Bullet", "Enemy Bullet"});
+    orb->layer = Physics2D::DefaultRaycastLayers & ~(Layers::Bit(Layers::PlayerBullet) | Layers::Bit(Layers::EnemyBullet));
     return orb;
 }
 
@@ -117,7 +116,7 @@ Orb* RegisterOrbPair(const std::string& path) {
 void RegisterSwitchedLaser() {
     auto* laser = RegisterOrbPair<OnOffLaser>("Prefabs/Projectile/LaserSwitch");
     GameObject* button = laser->gameObject();
-    button->layer = IgnoreRaycastLayer;
+    button->layer = Layers::IgnoreRaycast;
     auto* plate = button->AddComponent<BoxCollider2D>();
     plate->SetSize({SwitchSize, SwitchSize});
     plate->SetIsTrigger(true);
@@ -133,7 +132,7 @@ void RegisterSwitchedLaser() {
 template <class Beam>
 std::pair<Beam*, SpriteRenderer*> RegisterFixedBeam(const std::string& path) {
     GameObject* root = Templates::Create(path);
-    root->layer = IgnoreRaycastLayer;
+    root->layer = Layers::IgnoreRaycast;
     auto* beam = root->AddComponent<Beam>();
     auto* trigger = root->AddComponent<BoxCollider2D>();
     trigger->SetSize({OrbSpan, FixedBeamWidth});

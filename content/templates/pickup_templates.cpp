@@ -23,6 +23,8 @@
 #include "game/arena/shield.hpp"
 #include "game/arena/shield_vfx.hpp"
 #include "game/arena/triple_shoot.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/base_destroyable.hpp"
 
 namespace {
@@ -37,7 +39,6 @@ constexpr float BlastRadius = 1.2f;
 constexpr float BlastArt = 0.8f;
 
 // The engine's "Ignore Raycast" layer: laser beams and aim rays pass over pickups and blasts.
-constexpr int IgnoreRaycastLayer = 2;
 
 enum Order { GlowOrder = 4, PickupOrder = 5, BubbleOrder = 13, BlastOrder = 14, FlameOrder = 15 };
 
@@ -56,8 +57,8 @@ SpriteRenderer* AddPicture(GameObject* parent, const std::string& name, const st
 template <class Kind>
 Kind* RegisterPickup(const std::string& name, const std::string& sprite) {
     GameObject* pickup = Templates::Create("Prefabs/Projectile/" + name);
-    pickup->tag = "Projectile";
-    pickup->layer = IgnoreRaycastLayer;
+    pickup->tag = Tags::Projectile;
+    pickup->layer = Layers::IgnoreRaycast;
     pickup->AddComponent<Rigidbody2D>()->SetGravityScale(0);
     auto* area = pickup->AddComponent<CircleCollider2D>();
     area->SetRadius(PickupRadius);
@@ -74,8 +75,8 @@ AnimationTrack ScaleTrack(std::vector<std::pair<float, float>> keys) {
 // The bubble grows in, breathes, and on "Break" swells and fades; the end of that clip removes it.
 GameObject* RegisterShieldBubble() {
     GameObject* bubble = Templates::Create(ShieldBubblePath);
-    bubble->tag = "Shield";
-    bubble->layer = ShieldLayer;
+    bubble->tag = Tags::Shield;
+    bubble->layer = Layers::Shield;
     auto* rim = bubble->AddComponent<CircleCollider2D>();
     rim->SetRadius(BubbleRadius);
     rim->SetIsTrigger(true);
@@ -141,7 +142,7 @@ ParticleSystem* AddFlame(GameObject* blast, int index, Vector2 offset) {
 void AddBlast(Bomb* bomb) {
     GameObject* blast = GameObject::Create("ExplodeRange", bomb->transform());
     blast->SetActive(false);
-    blast->layer = IgnoreRaycastLayer;
+    blast->layer = Layers::IgnoreRaycast;
     auto* range = blast->AddComponent<CircleCollider2D>();
     range->SetRadius(BlastRadius);
     range->SetIsTrigger(true);
@@ -166,8 +167,7 @@ void AddBlast(Bomb* bomb) {
 }
 
 void RegisterShieldLayer() {
-    LayerMask::SetLayerName(ShieldLayer, "Shield");
-    for (int other = 0; other < LayerMask::LayerCount; ++other) Physics2D::SetLayerCollision(ShieldLayer, other, false);
+    for (int other = 0; other < LayerMask::LayerCount; ++other) Physics2D::SetLayerCollision(Layers::Shield, other, false);
 }
 }  // namespace
 

@@ -5,8 +5,5 @@
 // blast as the inactive child "ExplodeRange".
 inline constexpr const char* ShieldBubblePath = "Effects/ShieldBubble";
 inline constexpr const char* HealGlowPath = "Effects/HealGlow";
-// The layer of the shield bubble: laser beams stop at it; it touches nothing, and tanks that aim
-// along rays should leave it out of their masks so a shield does not hide its tank.
-inline constexpr int ShieldLayer = 13;
 
 void RegisterPickupTemplates();

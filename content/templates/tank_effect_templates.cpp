@@ -11,6 +11,8 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/enemy_bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/player_bullet.hpp"
@@ -101,8 +103,8 @@ Image* BarPicture(GameObject* bar, const char* name, const char* sprite, Color c
 
 void RegisterTankEffectTemplates() {
     RegisterEffects();
-    RegisterBullet<PlayerBullet>(PlayerBulletPath, "Bullet", TankLayers::PlayerBullet, "bullet_player", PlayerBulletSpeed);
-    RegisterBullet<EnemyBullet>(EnemyBulletPath, "E Bullet", TankLayers::EnemyBullet, "bullet_enemy", EnemyBulletSpeed);
+    RegisterBullet<PlayerBullet>(PlayerBulletPath, Tags::PlayerBullet, Layers::PlayerBullet, "bullet_player", PlayerBulletSpeed);
+    RegisterBullet<EnemyBullet>(EnemyBulletPath, Tags::EnemyBullet, Layers::EnemyBullet, "bullet_enemy", EnemyBulletSpeed);
 }
 
 HealthBarController* AddTankHealthBar(GameObject* tank) {

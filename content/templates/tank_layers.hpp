@@ -1,17 +1,12 @@
 #pragma once
-// The tanks' object layers and which of them meet. Bullets never touch the side that fired them
-// nor each other's kind; a player bullet and an enemy bullet do meet, and cancel. Enemy tanks
-// belong on Enemy: the player's aim rays see that layer and enemy bullets pass through it.
+// Which of the tanks' layers meet. Bullets never touch the side that fired them nor each other's
+// kind; a player bullet and an enemy bullet do meet, and cancel. Enemy tanks belong on Enemy: the
+// player's aim rays see that layer and enemy bullets pass through it.
 #include <cstdint>
 
 class TankLayers {
 public:
-    static constexpr int Player = 9;
-    static constexpr int PlayerBullet = 10;
-    static constexpr int EnemyBullet = 11;
-    static constexpr int Enemy = 12;
-
-    // Names the layers and sets the pairs that do not collide, in the running engine's physics.
+    // Sets the pairs that do not collide, in the running engine's physics.
     static void Register();
     // What the player's line-of-sight rays stop at: walls and crates, and enemy tanks.
     static uint32_t PlayerAimMask();

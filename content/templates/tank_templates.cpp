@@ -9,6 +9,9 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/layers.hpp"
+#include "game/core/object_names.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/detect_enemy_collider.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/player_controller.hpp"
@@ -92,9 +95,9 @@ void AddWallSensor(GameObject* cannon) {
 }
 
 void RegisterCannon() {
-    GameObject* cannon = Templates::Create(PlayerTankPath, "Cannon");
-    cannon->tag = "Ally Tank";
-    cannon->layer = TankLayers::Player;
+    GameObject* cannon = Templates::Create(PlayerTankPath, ObjectNames::Cannon);
+    cannon->tag = Tags::AllyTank;
+    cannon->layer = Layers::Player;
     auto* body = cannon->AddComponent<Rigidbody2D>();
     body->SetGravityScale(0);
     body->SetFreezeRotation(true);

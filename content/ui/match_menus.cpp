@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/object_names.hpp"
 #include "game/match/popup_modifier.hpp"
 #include "game/match/back_key_pause.hpp"
 #include "game/match/camera_controller.hpp"
@@ -167,5 +168,5 @@ void MatchMenus::Build(GameController* match) {
     AddLoseMenu(canvas, match);
     canvas->gameObject()->AddComponent<BackKeyPause>()->match = match;
     match->PopUpMenu = RateUsPopup::Template();
-    if (GameObject* camera = GameObject::Find("Main Camera")) camera->AddComponent<CameraController>();
+    if (GameObject* camera = GameObject::Find(ObjectNames::MainCamera)) camera->AddComponent<CameraController>();
 }

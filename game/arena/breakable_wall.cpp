@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider_2d.hpp"
 #include "game/arena/arena_sound.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/bullet.hpp"
 
 namespace {
@@ -24,11 +25,11 @@ void BreakableWall::DestroyBox() {
 void BreakableWall::OnTriggerEnter2D(Collider2D* other) {
     if (!other) return;
     GameObject* touching = other->gameObject();
-    if (TagContains(touching, "Bullet")) {
+    if (TagContains(touching, Tags::AnyBullet)) {
         DestroyBox();
         if (auto* bullet = touching->GetComponent<Bullet>()) bullet->ReleaseToPool();
     }
-    if (TagContains(touching, "Tank")) DestroyBox();
+    if (TagContains(touching, Tags::AnyTank)) DestroyBox();
 }
 
 Coroutine BreakableWall::SelfDestroy() {

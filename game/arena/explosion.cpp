@@ -4,9 +4,10 @@
 
 #include "engine/physics/circle_collider_2d.hpp"
 #include "game/arena/bomb.hpp"
+#include "game/core/tags.hpp"
 
 void Explosion::OnTriggerEnter2D(Collider2D* other) {
-    if (!other || other->gameObject()->tag.find("Tank") == std::string::npos) return;
+    if (!other || other->gameObject()->tag.find(Tags::AnyTank) == std::string::npos) return;
     StartCoroutine(ExplodeAnim(other->gameObject()));
 }
 

@@ -1,6 +1,7 @@
 #include "game/arena/laser_damage.hpp"
 
 #include "engine/physics/collider_2d.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/tank.hpp"
 
 namespace {
@@ -9,9 +10,9 @@ bool TagContains(const Collider2D* collider, const char* word) {
 }
 }  // namespace
 
-bool LaserDamage::IsTank(const Collider2D* collider) { return TagContains(collider, "Tank"); }
+bool LaserDamage::IsTank(const Collider2D* collider) { return TagContains(collider, Tags::AnyTank); }
 
-bool LaserDamage::IsShield(const Collider2D* collider) { return TagContains(collider, "Shield"); }
+bool LaserDamage::IsShield(const Collider2D* collider) { return TagContains(collider, Tags::AnyShield); }
 
 void LaserDamage::KillTank(const Collider2D* collider, SoundManager::ESound sound) {
     Play(sound);

@@ -6,9 +6,9 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/tags.hpp"
 
 namespace {
-const char* const PickupTag = "Projectile";
 // The pulse: down to this share of the pickup's scale and back, each half this long.
 constexpr float PulseScale = 0.85f;
 constexpr float PulseHalf = 0.8f;
@@ -42,7 +42,7 @@ void Projectile::SetDuration(float value) {
     if (duration <= 0 && !IsPickup()) SetEnabled(false);
 }
 
-bool Projectile::IsPickup() const { return gameObject()->CompareTag(PickupTag); }
+bool Projectile::IsPickup() const { return gameObject()->CompareTag(Tags::Projectile); }
 
 void Projectile::Start() {
     SetDuration(MaxDuration);
@@ -64,7 +64,7 @@ void Projectile::OnDestroy() {
 void Projectile::OnDisable() { Receiver = nullptr; }
 
 void Projectile::OnTriggerEnter2D(Collider2D* other) {
-    if (!IsPickup() || !other || other->gameObject()->tag.find("Tank") == std::string::npos) return;
+    if (!IsPickup() || !other || other->gameObject()->tag.find(Tags::AnyTank) == std::string::npos) return;
     if (Tank* tank = other->gameObject()->GetComponent<Tank>()) Effect(tank);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/player_prefs.hpp"
-#include "game/audio/game_sound_bank.hpp"
 
 std::string SoundManager::SoundName::GetSound(ESound sound) {
     switch (sound) {
@@ -28,7 +27,7 @@ std::string SoundManager::SoundName::GetSound(ESound sound) {
 
 void SoundManager::Awake() {
     Singleton<SoundManager>::Awake();
-    GameSoundBank::EnsureInstalled(SoundMixer::Current());
+    if (InstallSounds) InstallSounds(SoundMixer::Current());
     const int stored = PlayerPrefs::GetInt("Sound", 1);
     if (SoundManager* manager = Instance()) manager->Mute(stored != 1);
 }

@@ -3,9 +3,12 @@
 // owns the clips, their variations, volumes and looping. The manager keeps no state of its own;
 // mute, pause and what plays live in the mixer.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/core/singleton.hpp"
+
+class SoundMixer;
 
 class SoundManager : public Singleton<SoundManager> {
 public:
@@ -32,6 +35,10 @@ public:
         // The mixer group a key plays; empty for a value outside the enumeration.
         static std::string GetSound(ESound sound);
     };
+
+    // Puts the game's sound groups into a mixer that lacks them. The content sets it (the sounds
+    // are content, as the sprites are); a manager runs it when it is created.
+    static inline std::function<void(SoundMixer&)> InstallSounds;
 
     // Registers the instance, makes sure the mixer has the game's groups, then mutes or unmutes by
     // the stored "Sound" (only 1 means on), also when this instance is a duplicate.

@@ -9,6 +9,8 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/object_names.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/level/level_deserialize.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
@@ -116,7 +118,7 @@ Coroutine LoadingScreenController::LoadSceneRoutine(std::string sceneName, std::
 
 bool LoadingScreenController::LoadLevel(int Level) {
     if (isScreenLoading) return false;
-    const std::string handBuilt = "Lv " + std::to_string(Level);
+    const std::string handBuilt = SceneNames::HandBuiltLevel(Level);
     if (std::count(SpecialLevel.begin(), SpecialLevel.end(), Level) > 0) {
         if (SceneManager::HasScene(handBuilt)) {
             Debug::Log("Load level " + std::to_string(Level));
@@ -125,7 +127,7 @@ bool LoadingScreenController::LoadLevel(int Level) {
             Close([self = Ref<LoadingScreenController>(this), handBuilt] {
                 if (!self) return;
                 auto startMatch = [] {
-                    GameObject* holder = GameObject::Find("GameController");
+                    GameObject* holder = GameObject::Find(ObjectNames::GameController);
                     GameController* match = holder ? holder->GetComponent<GameController>() : nullptr;
                     if (match)
                         match->Init();
@@ -141,7 +143,7 @@ bool LoadingScreenController::LoadLevel(int Level) {
         Debug::LogWarning("The scene \"" + handBuilt + "\" is not there; the level is built from the level file");
     }
     if (!FindLevelRecord(Level)) return false;
-    if (!SceneManager::HasScene("test")) {
+    if (!SceneManager::HasScene(SceneNames::Arena)) {
         Debug::LogError("The arena scene \"test\" is not registered");
         return false;
     }
@@ -155,7 +157,7 @@ bool LoadingScreenController::LoadLevel(int Level) {
 }
 
 Coroutine LoadingScreenController::LoadLevelRoutine(int level) {
-    std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync("test");
+    std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(SceneNames::Arena);
     // Only a plain pointer goes into the awaited condition (g++ 12 frees a captured shared_ptr twice
     // there); `operation` keeps the load alive for the whole coroutine.
     const AsyncOperation* pending = operation.get();
@@ -164,7 +166,7 @@ Coroutine LoadingScreenController::LoadLevelRoutine(int level) {
 }
 
 void LoadingScreenController::BuildLevel(int level) {
-    GameObject* holder = GameObject::Find("Level Deserialize");
+    GameObject* holder = GameObject::Find(ObjectNames::LevelDeserialize);
     auto* builder = holder ? holder->GetComponent<LevelDeserialize>() : nullptr;
     if (!builder) {
         Debug::LogError("The arena scene has no \"Level Deserialize\" to build the level with");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/arena/laser_orb.hpp"
+#include "game/core/object_names.hpp"
 #include "game/core/stage.hpp"
 #include "game/match/game_controller.hpp"
 
@@ -102,7 +103,7 @@ void LevelDeserialize::Init(const SceneData* data) {
     else
         Debug::LogError("No arena base is set for map " + std::to_string(static_cast<int>(data->Map)));
 
-    GameObject* navObject = GameObject::Find("Navmesh");
+    GameObject* navObject = GameObject::Find(ObjectNames::Navmesh);
     Navmesh = navObject ? navObject->GetComponent<NavMeshSurface2D>() : nullptr;
     if (!Navmesh) Debug::LogError("No \"Navmesh\" with a navigation-mesh builder: enemies will have no mesh to drive on");
 
@@ -142,7 +143,7 @@ void LevelDeserialize::Init(const SceneData* data) {
     } else {
         Debug::LogError("No match controller in the arena scene: the level's stages will not be played");
     }
-    if (GameObject* cannon = GameObject::Find("Cannon"))
+    if (GameObject* cannon = GameObject::Find(ObjectNames::Cannon))
         cannon->transform()->SetPosition(data->PlayerTankPosition ? data->PlayerTankPosition->toVector3() : Vector3());
     else
         Debug::LogError("No \"Cannon\" in the arena scene: the player's tank was not placed");

@@ -15,6 +15,7 @@
 #include "game/core/game_system.hpp"
 #include "game/core/json_read_error.hpp"
 #include "game/core/level_stars_converter.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/match/popup_modifier.hpp"
 #include "services/store_review.hpp"
 #include "game/match/extend_star.hpp"
@@ -198,12 +199,12 @@ void GameController::TurnOffAllMenu() {
 
 void GameController::ChooseLevel() {
     SetGameState(GameState::PreStart);
-    MatchNavigation::LoadScene("Level Picker", Level());
+    MatchNavigation::LoadScene(SceneNames::LevelPicker, Level());
 }
 
 void GameController::BackToMenu() {
     TurnOffAllMenu();
-    MatchNavigation::LoadScene("GameMenu", Level());
+    MatchNavigation::LoadScene(SceneNames::GameMenu, Level());
 }
 
 // A level that cannot be played keeps the player on the menu that offered it.
@@ -215,7 +216,7 @@ void GameController::Replay() {
 void GameController::NextLevel() {
     if (Level() == NumberOfLevels()) {
         TurnOffAllMenu();
-        MatchNavigation::LoadScene("Level Picker", Level());
+        MatchNavigation::LoadScene(SceneNames::LevelPicker, Level());
         return;
     }
     if (!MatchNavigation::LoadLevel(Level() + 1)) return;

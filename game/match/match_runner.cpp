@@ -5,6 +5,8 @@
 
 #include "engine/core/core.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/object_names.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/i_level_builder.hpp"
 #include "game/tanks/i_player_tank.hpp"
@@ -26,12 +28,12 @@ const SceneData* FindLevelRecord(int level) {
 bool StartDataLevel(int level) {
     const SceneData* data = FindLevelRecord(level);
     if (!data) return false;
-    if (!SceneManager::HasScene("test")) {
+    if (!SceneManager::HasScene(SceneNames::Arena)) {
         Debug::LogError("The arena scene \"test\" is not registered");
         return false;
     }
-    Engine::Current().Scenes().LoadNow("test");
-    GameObject* holder = GameObject::Find("Level Deserialize");
+    Engine::Current().Scenes().LoadNow(SceneNames::Arena);
+    GameObject* holder = GameObject::Find(ObjectNames::LevelDeserialize);
     auto* builder = holder ? holder->GetComponent<ILevelBuilder>() : nullptr;
     if (!builder) {
         Debug::LogError("The arena scene has no \"Level Deserialize\" to build the level with");

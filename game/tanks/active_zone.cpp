@@ -1,6 +1,7 @@
 #include "game/tanks/active_zone.hpp"
 
 #include "engine/physics/collider_2d.hpp"
+#include "game/core/tags.hpp"
 
 void ActiveZone::Start() {
     for (const Ref<EnemyTank>& enemy : EnemyList)
@@ -8,7 +9,7 @@ void ActiveZone::Start() {
 }
 
 void ActiveZone::OnTriggerEnter2D(Collider2D* other) {
-    if (Triggered || !other || !other->gameObject()->CompareTag("Ally Tank")) return;
+    if (Triggered || !other || !other->gameObject()->CompareTag(Tags::AllyTank)) return;
     for (const Ref<EnemyTank>& enemy : EnemyList)
         if (enemy) enemy->Active = true;
     Triggered = true;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider_2d.hpp"
 #include "game/core/i_pool_registry.hpp"
+#include "game/core/tags.hpp"
 
 namespace {
 // Far enough along the fire direction that the path from anywhere in an arena follows it closely.
@@ -63,7 +64,7 @@ void Bullet::Update() {
 }
 
 void Bullet::OnCollisionEnter2D(const Collision2D& collision) {
-    if (!collision.gameObject || !collision.gameObject->CompareTag("Wall")) return;
+    if (!collision.gameObject || !collision.gameObject->CompareTag(Tags::Wall)) return;
     if (!isBounce) {
         ReleaseToPool();
         return;

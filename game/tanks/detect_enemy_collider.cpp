@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/player_controller.hpp"
 
 namespace {
@@ -30,11 +31,11 @@ void DetectEnemyCollider::Start() {
 }
 
 void DetectEnemyCollider::OnTriggerEnter2D(Collider2D* other) {
-    if (TagContains(other->gameObject(), "Enemy")) enemies.Add(other->gameObject());
+    if (TagContains(other->gameObject(), Tags::AnyEnemy)) enemies.Add(other->gameObject());
 }
 
 void DetectEnemyCollider::OnTriggerExit2D(Collider2D* other) {
-    if (TagContains(other->gameObject(), "Enemy")) enemies.Remove(other->gameObject());
+    if (TagContains(other->gameObject(), Tags::AnyEnemy)) enemies.Remove(other->gameObject());
 }
 
 void DetectEnemyCollider::Update() {
@@ -62,7 +63,7 @@ std::optional<Vector3> DetectEnemyCollider::ChooseTarget() const {
         if (!enemy) continue;
         Vector3 at = enemy->transform()->position();
         RaycastHit2D hit = Physics2D::Raycast(from, Vector2(at - from), PlayerController::RayLength, player->DetectLayer);
-        if (hit && TagContains(hit.collider->gameObject(), "Tank")) inSight.push_back({at, Vector3::Distance(at, from)});
+        if (hit && TagContains(hit.collider->gameObject(), Tags::AnyTank)) inSight.push_back({at, Vector3::Distance(at, from)});
     }
     if (inSight.empty()) return std::nullopt;
     auto nearest = std::min_element(inSight.begin(), inSight.end(),

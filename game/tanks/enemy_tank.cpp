@@ -7,6 +7,8 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/i_match_events.hpp"
+#include "game/core/object_names.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/i_bounce_effect.hpp"
@@ -69,7 +71,7 @@ void EnemyTank::ChangePosition() {
 }
 
 void EnemyTank::OnDrag(const PointerEventData&) {
-    if (GameObject* enemies = GameObject::Find("Enemies")) transform()->SetParent(enemies->transform(), true);
+    if (GameObject* enemies = GameObject::Find(ObjectNames::Enemies)) transform()->SetParent(enemies->transform(), true);
 }
 
 void EnemyTank::ResetSleepTimer() {
@@ -125,7 +127,7 @@ void EnemyTank::AimAndFire() {
     if (Barrel) Barrel->transform()->SetRotationZ(UpTowards(player - here));
     Vector3 muzzle = BulletSpawnPosition ? BulletSpawnPosition->position() : here;
     hit = Physics2D::Raycast(muzzle, Vector2(player - muzzle), FireRange, layer);
-    if (hit && hit.collider->gameObject()->CompareTag("Ally Tank") && timer > attackSpeed) {
+    if (hit && hit.collider->gameObject()->CompareTag(Tags::AllyTank) && timer > attackSpeed) {
         PlayerFound = true;
         ShootSuccess();
     } else {

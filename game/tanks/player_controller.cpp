@@ -5,6 +5,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/physics_2d.hpp"
+#include "game/core/tags.hpp"
 #include "game/tanks/detect_enemy_collider.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/tank.hpp"
@@ -96,7 +97,7 @@ void PlayerController::Aim() {
     Vector2 from = transform()->position();
     Vector2 toGoal = Vector2(goal) - from;
     RaycastHit2D hit = Physics2D::Raycast(from, toGoal, RayLength, DetectLayer);
-    if (hit && hit.collider->tag().find("Enemy") != std::string::npos) {
+    if (hit && hit.collider->tag().find(Tags::AnyEnemy) != std::string::npos) {
         detector->ShowAim(true);
         BarrelDirection = toGoal;
         TurnTurretTowards(HeadingOf(BarrelDirection));

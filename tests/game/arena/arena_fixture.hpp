@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/game_sound_bank.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/physics.hpp"
@@ -44,7 +45,10 @@ protected:
         return stats;
     }
 
-    void SetUp() override { GameObject::Create("SoundManager")->AddComponent<SoundManager>(); }
+    void SetUp() override {
+        SoundManager::InstallSounds = GameSoundBank::EnsureInstalled;
+        GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    }
 
     // Health 100 (the bar's maximum), damage 10, move speed 2.
     ArenaTank* MakeTank(const std::string& name, Vector2 at, const std::string& tag = "Ally Tank") {

@@ -13,6 +13,7 @@
 #include "game/arena/shield.hpp"
 #include "game/arena/shield_vfx.hpp"
 #include "game/arena/triple_shoot.hpp"
+#include "game/core/layers.hpp"
 #include "game/tanks/base_destroyable.hpp"
 #include "tests/game/arena/arena_fixture.hpp"
 
@@ -54,7 +55,7 @@ TEST_F(ArenaTemplatesTest, EveryPickupPathLetsBeamsPassAndGivesItsKindToATankTha
         Ref<GameObject> lying = pickup;
         engine.Step();
         // Bubbles left by the shield case stay where their tank was; they are not what is asked here.
-        const uint32_t beamLayers = Physics2D::DefaultRaycastLayers & ~(1u << ShieldLayer);
+        const uint32_t beamLayers = Physics2D::DefaultRaycastLayers & ~(1u << Layers::Shield);
         EXPECT_FALSE(Physics2D::Raycast({-3, 0}, {1, 0}, 6, beamLayers)) << c.path << " stops a beam";
         DriveOnto(tank, pickup->GetComponent<Projectile>());
         RunSeconds(0.6f);
@@ -73,13 +74,13 @@ TEST_F(ArenaTemplatesTest, ShieldBubbleStopsBeamsAndBreaksWhenTheShieldEnds) {
     ASSERT_EQ(bubbles.size(), 1u);
     Ref<GameObject> bubble = bubbles[0]->gameObject();
     EXPECT_EQ(bubble->tag, "Shield");
-    EXPECT_EQ(bubble->layer, ShieldLayer);
-    EXPECT_EQ(LayerMask::LayerToName(ShieldLayer), "Shield");
+    EXPECT_EQ(bubble->layer, Layers::Shield);
+    EXPECT_EQ(LayerMask::LayerToName(Layers::Shield), "Shield");
     Physics2D::SyncTransforms();
     RaycastHit2D beam = Physics2D::Raycast({-3, 0}, {1, 0});
     ASSERT_TRUE(beam);
     EXPECT_EQ(beam.collider->gameObject(), bubble.get());
-    RaycastHit2D aim = Physics2D::Raycast({-3, 0}, {1, 0}, Physics2D::Infinity, ~(1u << ShieldLayer));
+    RaycastHit2D aim = Physics2D::Raycast({-3, 0}, {1, 0}, Physics2D::Infinity, ~(1u << Layers::Shield));
     ASSERT_TRUE(aim);
     EXPECT_EQ(aim.collider->gameObject(), tank->gameObject());
     RunSeconds(4.9f);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "content/audio/game_sound_bank.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
@@ -50,6 +51,7 @@ protected:
         folder = mkdtemp(pattern);
         AppPaths::SetDataFolder(folder);
         PlayerPrefs::Load(folder);
+        SoundManager::InstallSounds = GameSoundBank::EnsureInstalled;
         GameObject::Create("Sound Manager")->AddComponent<SoundManager>();
     }
     void TearDown() override {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/debug.hpp"
-#include "game/audio/game_sound_bank.hpp"
+#include "content/audio/game_sound_bank.hpp"
 
 namespace {
 float Peak(const std::vector<float>& s, size_t from, size_t to) {

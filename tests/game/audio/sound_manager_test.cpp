@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "content/audio/game_sound_bank.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
@@ -14,10 +15,12 @@
 namespace {
 using ESound = SoundManager::ESound;
 
-// Stored settings in a fresh folder, so no test sees another's "Sound".
+// Stored settings in a fresh folder, so no test sees another's "Sound"; the game's sounds, as the
+// content installs them.
 class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SoundManager::InstallSounds = GameSoundBank::EnsureInstalled;
         char pattern[] = "/tmp/sound-test-XXXXXX";
         folder = mkdtemp(pattern);
         AppPaths::SetDataFolder(folder);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/audio/game_sound_bank.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "game/analytics/handle_fire_base.hpp"
 #include "game/audio/sound_manager.hpp"
@@ -312,6 +313,7 @@ class GameControllerMusicTest : public MatchFixture, public ::testing::WithParam
 
 TEST_P(GameControllerMusicTest, PlaysTheLevelMusicThenTheEndingSting) {
     const MusicCase& c = GetParam();
+    SoundManager::InstallSounds = GameSoundBank::EnsureInstalled;
     GameObject::Create("Sound")->AddComponent<SoundManager>();
     auto* loading = GameObject::Create("Loading Screen")->AddComponent<LoadingScreenController>();
     loading->LevelWithRaidBossMusic = {c.raidBossLevel ? 9 : 10};

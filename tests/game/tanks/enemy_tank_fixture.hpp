@@ -19,6 +19,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/layers.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/tanks/enemy_bullet.hpp"
 #include "game/tanks/enemy_tank.hpp"
@@ -44,7 +45,7 @@ protected:
 
         auto* surface = GameObject::Create("Navmesh")->AddComponent<NavMeshSurface2D>();
         surface->size = {20, 12};
-        surface->layerMask = 1u << GameLayers::Wall;
+        surface->layerMask = 1u << Layers::Wall;
         navmesh = surface;
 
         player = GameObject::Create("Cannon");
@@ -67,7 +68,7 @@ protected:
     GameObject* AddWall(Vector2 centre, Vector2 size) {
         GameObject* wall = GameObject::Create("Wall");
         wall->tag = "Wall";
-        wall->layer = GameLayers::Wall;
+        wall->layer = Layers::Wall;
         wall->transform()->SetPosition(centre);
         wall->AddComponent<BoxCollider2D>()->SetSize(size);
         return wall;

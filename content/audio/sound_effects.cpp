@@ -1,4 +1,4 @@
-#include "game/audio/sound_effects.hpp"
+#include "content/audio/sound_effects.hpp"
 
 #include <string>
 

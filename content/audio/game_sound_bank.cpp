@@ -1,9 +1,9 @@
-#include "game/audio/game_sound_bank.hpp"
+#include "content/audio/game_sound_bank.hpp"
 
 #include <algorithm>
 
-#include "game/audio/music_loops.hpp"
-#include "game/audio/sound_effects.hpp"
+#include "content/audio/music_loops.hpp"
+#include "content/audio/sound_effects.hpp"
 
 namespace {
 std::vector<SoundGroup> MakeGroups() {

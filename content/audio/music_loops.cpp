@@ -1,4 +1,4 @@
-#include "game/audio/music_loops.hpp"
+#include "content/audio/music_loops.hpp"
 
 #include <string_view>
 

@@ -1,0 +1,13 @@
+#pragma once
+// Names of the scenes, each written once here.
+#include <string>
+
+struct SceneNames {
+    // The generic arena scene that data levels are built into.
+    static constexpr const char* Arena = "test";
+    static constexpr const char* Tutorial = "Tutorial";
+    static constexpr const char* GameMenu = "GameMenu";
+    static constexpr const char* LevelPicker = "Level Picker";
+    // The hand-built scene of a level: "Lv " and the level number.
+    static std::string HandBuiltLevel(int level) { return "Lv " + std::to_string(level); }
+};
