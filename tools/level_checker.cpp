@@ -4,10 +4,11 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/templates.hpp"
 #include "game/core/json_io.hpp"
-#include "game/core/known_template_paths.hpp"
 #include "game/core/scene_data.hpp"
-#include "tools/level_rules.hpp"
+#include "game/level/level_rules.hpp"
+#include "tools/placed_template.hpp"
 
 namespace {
 using Objects = std::optional<std::vector<GObject>>;
@@ -58,7 +59,7 @@ private:
         for (size_t i = 0; i < list->size(); ++i) {
             const GObject& g = list->at(i);
             const std::string here = at + "[" + std::to_string(i) + "]";
-            if (!KnownTemplatePaths::IsKnown(g.prefabPath))
+            if (!Templates::Find(g.prefabPath))
                 Add(here + ".prefabPath", "unknown template path \"" + g.prefabPath + "\"");
             if (!g.transform || !g.transform->position) Add(here + ".transform", "has no position");
         }
@@ -72,7 +73,7 @@ private:
         std::vector<const GObject*> emitters;
         if (data.Projectiles)
             for (const GObject& p : *data.Projectiles)
-                if (LevelRules::IsLaserEmitter(p) && p.transform && p.transform->position) emitters.push_back(&p);
+                if (PlacedTemplate::IsLaserEmitter(p) && p.transform && p.transform->position) emitters.push_back(&p);
         std::vector<bool> fitted(emitters.size(), false);
         for (size_t i = 0; i < data.Lasers->size(); ++i) {
             const LaserData& laser = data.Lasers->at(i);
@@ -85,7 +86,7 @@ private:
             const MyVector3& base = *laser.BasePosition->position;
             bool matched = false;
             for (size_t e = 0; e < emitters.size(); ++e)
-                if (LevelRules::Near(base, *emitters[e]->transform->position)) {
+                if (LevelRules::Near(base.toVector3(), emitters[e]->transform->position->toVector3())) {
                     matched = true;
                     fitted[e] = true;
                 }
@@ -118,7 +119,9 @@ private:
             bool found = false;
             for (const Objects* placed : {&data.Projectiles, &data.Grid})
                 if (*placed)
-                    for (const GObject& p : **placed) found = found || LevelRules::PositionMatches(entries->at(i), p);
+                    for (const GObject& p : **placed)
+                        found = found || (p.transform && p.transform->position &&
+                                          LevelRules::PositionMatches(entries->at(i), p.transform->position->toVector3()));
             if (!found) Add(at + "[" + std::to_string(i) + "]", "matches no placed pickup or grid piece by position");
         }
     }

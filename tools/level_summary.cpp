@@ -1,6 +1,7 @@
 #include "tools/level_summary.hpp"
 
-#include "tools/level_rules.hpp"
+#include "game/level/level_rules.hpp"
+#include "tools/placed_template.hpp"
 
 namespace {
 int Size(const std::optional<std::vector<GObject>>& list) { return list ? static_cast<int>(list->size()) : 0; }
@@ -12,7 +13,7 @@ LevelSummary LevelSummary::Of(const SceneData& level) {
     s.Map = static_cast<int>(level.Map);
     const ::LevelData* data = level.LevelData ? &*level.LevelData : nullptr;
     if (data && data->Projectiles)
-        for (const GObject& p : *data->Projectiles) ++(LevelRules::IsLaserEmitter(p) ? s.Lasers : s.Pickups);
+        for (const GObject& p : *data->Projectiles) ++(PlacedTemplate::IsLaserEmitter(p) ? s.Lasers : s.Pickups);
     s.Grid = data ? Size(data->Grid) : 0;
     if (level.StageData)
         for (const ::StageData& stage : *level.StageData) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "content/content.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/text_resources.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/json_io.hpp"
@@ -182,6 +184,13 @@ int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     Options o = ParseOptions(args, !isCheck, isList);
     if (!o.error.empty()) return Usage(err, o.error);
+    // Levels are read by the builder's rules, which look into the template store: a command run
+    // on its own registers the game's content first.
+    std::optional<Engine> engine;
+    if (!Engine::HasCurrent()) {
+        engine.emplace();
+        RegisterContent();
+    }
     try {
         if (isList) return List(o, out, err);
         if (isCheck) return Check(o, out, err);

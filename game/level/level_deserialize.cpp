@@ -1,12 +1,12 @@
 #include "game/level/level_deserialize.hpp"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "game/arena/laser_orb.hpp"
 #include "game/core/object_names.hpp"
 #include "game/core/stage.hpp"
+#include "game/level/level_rules.hpp"
 #include "game/match/game_controller.hpp"
 
 namespace {
@@ -14,29 +14,13 @@ const std::vector<GObject> kNoObjects;
 
 const std::vector<GObject>& Entries(const std::optional<std::vector<GObject>>& list) { return list ? *list : kNoObjects; }
 
-// Some entry's recorded position is within the tolerance of the object's current world position.
-bool PositionMatches(const std::vector<GObject>& entries, const GameObject* object) {
-    Vector3 p = object->transform()->position();
-    for (const GObject& entry : entries)
-        if (entry.transform && entry.transform->position &&
-            LevelDeserialize::CompareVector3(entry.transform->position->toVector3(), p, LevelDeserialize::PositionTolerance))
-            return true;
-    return false;
-}
-
-// Some entry's placement equals the enemy's exactly (position, rotation and scale).
-bool EnemyMatches(const std::vector<GObject>& entries, const GObject& enemy) {
-    if (!enemy.transform) return false;
-    for (const GObject& entry : entries)
-        if (enemy.transform->Equals(entry.transform)) return true;
-    return false;
-}
-
-// Puts a placed object into the stage's switched-on list, or else into its destroyed list.
+// Puts a placed object into the stage's switched-on list, or else into its destroyed list, by its
+// current world position.
 void SortIntoStage(GameObject* object, const StageData& sd, Stage& stage) {
-    if (PositionMatches(Entries(sd.projectile), object))
+    Vector3 at = object->transform()->position();
+    if (LevelRules::AnyPositionMatches(sd.projectile, at))
         stage.projectile.push_back(object);
-    else if (PositionMatches(Entries(sd.DestroyOnRoundStart), object))
+    else if (LevelRules::AnyPositionMatches(sd.DestroyOnRoundStart, at))
         stage.DestroyOnRoundStart.push_back(object);
 }
 }  // namespace
@@ -50,9 +34,7 @@ GameObject* LevelDeserialize::TemplateAt(const std::string& path) {
     return it->second.get();
 }
 
-bool LevelDeserialize::CompareVector3(Vector3 v1, Vector3 v2, float tolerance) {
-    return std::fabs(v1.x - v2.x) < tolerance && std::fabs(v1.y - v2.y) < tolerance && std::fabs(v1.z - v2.z) < tolerance;
-}
+bool LevelDeserialize::CompareVector3(Vector3 v1, Vector3 v2, float tolerance) { return LevelRules::Near(v1, v2, tolerance); }
 
 GameObject* LevelDeserialize::Mirroring(const GObject& item, bool setActive) {
     GameObject* source = TemplateAt(item.prefabPath);
@@ -67,15 +49,7 @@ GameObject* LevelDeserialize::Mirroring(const GObject& item, bool setActive) {
 }
 
 void LevelDeserialize::FitLaser(GameObject* emitter, const SceneData& data) {
-    Vector3 p = emitter->transform()->position();
-    const LaserData* found = nullptr;
-    if (data.LevelData && data.LevelData->Lasers)
-        for (const LaserData& laser : *data.LevelData->Lasers)
-            if (laser.BasePosition && laser.BasePosition->position &&
-                CompareVector3(laser.BasePosition->position->toVector3(), p, PositionTolerance)) {
-                found = &laser;
-                break;
-            }
+    const LaserData* found = data.LevelData ? LevelRules::LaserAt(*data.LevelData, emitter->transform()->position()) : nullptr;
     if (!found) {
         Debug::LogWarning("Laser not found");
         return;
@@ -122,12 +96,12 @@ void LevelDeserialize::Init(const SceneData* data) {
             st.StageNumber = sd.StageNumber;
             for (const Ref<GameObject>& o : pickups) {
                 SortIntoStage(o.get(), sd, st);
-                if (o->name.find("Laser") != std::string::npos) FitLaser(o.get(), *data);
+                if (LevelRules::IsLaserEmitter(o->name)) FitLaser(o.get(), *data);
             }
             for (const Ref<GameObject>& o : grid) SortIntoStage(o.get(), sd, st);
             if (Navmesh) Navmesh->BuildNavMesh();
             for (const GObject& e : Entries(placed.Enemies)) {
-                if (!EnemyMatches(Entries(sd.monsters), e)) {
+                if (!LevelRules::AnyEnemyMatches(sd.monsters, e)) {
                     Debug::Log("Cannot find " + e.prefabPath);
                     continue;
                 }

@@ -11,12 +11,13 @@
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "game/core/g_object.hpp"
 #include "game/core/scene_data.hpp"
+#include "game/level/level_rules.hpp"
 #include "game/match/i_level_builder.hpp"
 
 class LevelDeserialize : public Component, public ILevelBuilder {
 public:
     // Stage entries match placed objects whose position is this close on every axis.
-    static constexpr float PositionTolerance = 0.0001f;
+    static constexpr float PositionTolerance = LevelRules::PositionTolerance;
 
     Ref<NavMeshSurface2D> Navmesh;
     // Arena bases (templates) for the small map and for every other map value.

@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/content.hpp"
 #include "engine/core/app_paths.hpp"
+#include "engine/core/engine.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/scene_data_conveter.hpp"
 #include "tools/level_checker.hpp"
@@ -53,7 +55,9 @@ std::string Text(const std::vector<SceneData>& levels) { return GameSystem::Scen
 
 class LevelsCommandTest : public ::testing::Test {
 protected:
+    // The checker reads the template store, as the level builder does.
     void SetUp() override {
+        RegisterContent();
         folder = test_files::MakeTempFolder("levels-test");
         levelFile = folder / "dat.txt";
     }
@@ -70,6 +74,7 @@ protected:
         err.str("");
         return RunLevelsCommand(args, out, err);
     }
+    Engine engine;
     fs::path folder;
     fs::path levelFile;
     std::ostringstream out, err;
@@ -121,6 +126,15 @@ TEST_F(LevelsCommandTest, CheckReportsEachProblemWithItsPlace) {
         ASSERT_EQ(problems.size(), c.expected.size()) << (problems.empty() ? "" : problems[0]);
         for (size_t i = 0; i < problems.size(); ++i) EXPECT_EQ(problems[i].rfind(c.expected[i], 0), 0u) << problems[i];
     }
+}
+
+TEST_F(LevelsCommandTest, EveryLaserPieceTheContentRegistersIsAKnownTemplate) {
+    SceneData level = SmallLevel(1);
+    level.LevelData->Projectiles->at(1).prefabPath = "Prefabs/Projectile/LaserOrb";
+    // The fixed beams are no laser emitters: they need no laser record.
+    level.LevelData->Projectiles->push_back(Placed("Prefabs/Projectile/Beam", 4, 4));
+    level.LevelData->Projectiles->push_back(Placed("Prefabs/Projectile/TimedBeam", -4, -4));
+    EXPECT_EQ(LevelChecker::Check(Text({level})), std::vector<std::string>{});
 }
 
 TEST_F(LevelsCommandTest, CheckReportsReadingProblemsAndDuplicatesTogether) {
