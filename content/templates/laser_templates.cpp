@@ -20,6 +20,7 @@
 #include "game/arena/temporary_laser_beam.hpp"
 #include "game/arena/temporary_laser_orb.hpp"
 #include "game/core/layers.hpp"
+#include "game/core/tags.hpp"
 
 namespace {
 // Layer 2 is the engine's "Ignore Raycast": beams pass over switches and fixed beams.
@@ -78,6 +79,8 @@ GameObject* AddOrb(GameObject* emitter, const char* name, float y) {
     GameObject* orb = GameObject::Create(name, emitter->transform());
     orb->transform()->SetLocalPosition({0, y, 0});
     orb->layer = Layers::Wall;
+    // A pylon is a wall to bullets: they stop at it, or bounce off it.
+    orb->tag = Tags::Wall;
     orb->AddComponent<CircleCollider2D>()->SetRadius(OrbRadius);
     AddPicture(orb, "laser_orb", OrbOrder);
     return orb;

@@ -11,7 +11,7 @@ public:
     float timeToDestroy = 0.1f;
     SpritePtr spriteToReplace;
 
-    // Starts ChangeSprite.
+    // Starts ChangeSprite and puts its object on the loading screen's destroy-on-load list.
     void Start() override;
 
 private:

@@ -35,6 +35,7 @@ void LoadingScreenController::Awake() {
     }
     instance = this;
     ISceneLoader::Register(this, this);
+    IDestroyOnLoadList::Register(this, this);
     SubscribeTimeScale([this] { return isLoadDone; });
 }
 
@@ -219,8 +220,10 @@ void LoadingScreenController::PopUpText(const std::string& content, float durati
 
 Coroutine LoadingScreenController::ConnectivityWatch() {
     if (PlayerPrefs::GetInt("tut", 0) == 0) co_return;
+    // The check is awaited, not started beside the last one: an offline check runs until the
+    // network returns, and only one may toast at a time.
     while (true) {
-        StartCoroutine(ConnectivityCheck());
+        co_await ConnectivityCheck();
         co_await WaitForSecondsRealtime(3.f);
     }
 }

@@ -15,9 +15,10 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/i_destroy_on_load_list.hpp"
 #include "game/match/i_scene_loader.hpp"
 
-class LoadingScreenController : public Component, public ISceneLoader {
+class LoadingScreenController : public Component, public ISceneLoader, public IDestroyOnLoadList {
 public:
     using subscribeTimeScale = std::function<bool()>;
     using AfterLoad = std::function<void()>;
@@ -59,6 +60,8 @@ public:
     bool LoadLevel(int Level) override;
     // True when `level` is in LevelWithRaidBossMusic.
     bool HasRaidBossMusic(int level) const override;
+    // Appends `item` to DestroyOnLoad.
+    void AddDestroyOnLoad(GameObject* item) override { DestroyOnLoad.emplace_back(item); }
     // Predicates are asked in order and never removed.
     void SubscribeTimeScale(subscribeTimeScale predicate);
     // The last predicate decides: true sets the time scale to 1.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/player_prefs.hpp"
@@ -67,6 +68,13 @@ void GameController::Update() {
 }
 
 void GameController::SetGameState(GameState value) {
+    bool ending = value == GameState::Win || value == GameState::Lose;
+    // A match that is won or lost stays so: the player's tank dying in the pause after the last
+    // kill (a beam, a bomb, a bullet in flight) must not turn the loss into a win, nor a stray
+    // second end run the end sequence again.
+    if (ending && decided) return;
+    if (ending) decided = true;
+    if (value == GameState::Start) decided = false;
     gameState = value;
     switch (value) {
         case GameState::Start: EnterStart(); break;
@@ -87,7 +95,7 @@ void GameController::EnterWin() {
     if (analytics) analytics->LogEventComplete(lv, static_cast<int>(time));
     if (lv >= PlayerPrefs::GetInt("CurrentLevel", 1)) {
         if (GameSystem::level_fail != 0 && analytics) analytics->LogEventFail(lv, GameSystem::level_fail);
-        PlayerPrefs::SetInt("CurrentLevel", lv + 1);
+        PlayerPrefs::SetInt("CurrentLevel", LevelAfter(lv));
     }
     GameSystem::level_fail = 0;
     PlaySound(SoundManager::ESound::Win);
@@ -130,6 +138,10 @@ Stage* GameController::CurrentStage() {
     return &stage[static_cast<size_t>(currentStage)];
 }
 
+int GameController::LevelAfter(int level) {
+    return level < std::numeric_limits<int>::max() ? level + 1 : level;
+}
+
 void GameController::Init() {
     SetGameState(GameState::Start);
     if (Level() == 1000) {
@@ -144,17 +156,20 @@ void GameController::Init() {
     if (TapToStart) TapToStart->SetActive(true);
     if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->LogEventStart(Level());
     Debug::Log("send data " + std::to_string(Level()));
+    // The stars and the locked win buttons are set up before the stages start: a level without
+    // stages is won inside the next call, and its win must find them ready.
+    onGameDone.AddListener([this] { SaveStar(); });
+    for (const Ref<Button>& button : WinButtons)
+        if (button) button->SetInteractable(false);
     StartCoroutine(StageSequence());
     SetMaximumNumberOfMonster(0);
     int total = 0;
     for (const Stage& st : stage) total += static_cast<int>(st.monsters.size());
     SetMaximumNumberOfMonster(total);
     SetNumberOfMonsterLeft(MaximumNumberOfMonster());
-    onGameDone.AddListener([this] { SaveStar(); });
-    for (const Ref<Button>& button : WinButtons)
-        if (button) button->SetInteractable(false);
     time = 0.f;
-    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+    if (!decided)
+        if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
     isInit = true;
 }
 

@@ -58,8 +58,11 @@ public:
     static GameController* Instance() { return instance.get(); }
 
     GameState GetGameState() const { return gameState; }
-    // Stores the state, then runs its entry action (again, if the state is unchanged).
+    // Stores the state, then runs its entry action (again, if the state is unchanged). Once the
+    // match is won or lost, a later Win or Lose is ignored; Start begins a new match.
     void SetGameState(GameState value) override;
+    // The level after `level`; the highest level number has none after it and stays itself.
+    static int LevelAfter(int level);
 
     // The chosen game speed, shared by every match of the run.
     static float BaseTimeScale() { return baseTimeScale; }
@@ -146,4 +149,6 @@ private:
     static inline float baseTimeScale = 1.f;
     int starsEarned = 0;
     int currentStage = -1;
+    // Won or lost, until the next Start.
+    bool decided = false;
 };

@@ -214,14 +214,14 @@ void GameController::Replay() {
 }
 
 void GameController::NextLevel() {
-    if (Level() == NumberOfLevels()) {
+    if (Level() == NumberOfLevels() || LevelAfter(Level()) == Level()) {
         TurnOffAllMenu();
         MatchNavigation::LoadScene(SceneNames::LevelPicker, Level());
         return;
     }
-    if (!MatchNavigation::LoadLevel(Level() + 1)) return;
+    if (!MatchNavigation::LoadLevel(LevelAfter(Level()))) return;
     TurnOffAllMenu();
-    SetLevel(Level() + 1);
+    SetLevel(LevelAfter(Level()));
 }
 
 void GameController::TurnOffUI() {

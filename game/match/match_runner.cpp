@@ -1,5 +1,6 @@
 #include "game/match/match_runner.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -52,7 +53,8 @@ nlohmann::json MatchSummary() {
     summary["frames"] = Time::frameCount;
     summary["counter"] = match && match->numberOfMonsterLeft ? nlohmann::json(match->numberOfMonsterLeft->text) : nlohmann::json();
     if (const IPlayerTank* tank = FindObjectOfType<IPlayerTank>(true)) {
-        summary["health"] = tank->CurrentHealth();
+        // The last hit may take more than was left; the result reports what is left, never below 0.
+        summary["health"] = std::max(0.f, tank->CurrentHealth());
         summary["maxHealth"] = tank->MaximumHealth();
     }
     return summary;

@@ -24,7 +24,7 @@ public:
     // Seconds of life left.
     float timer = LifeTime;
     Ref<GameObject> DestroyEffect;
-    // Set by the owning tank when it makes the bullet; a reused bullet keeps it.
+    // Set by the firing tank at each shot, with its bounce flag.
     float Damage = 0;
     Ref<Rigidbody2D> rgb;
     std::shared_ptr<ObjectPool> myPool;

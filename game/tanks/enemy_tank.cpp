@@ -11,7 +11,6 @@
 #include "game/core/tags.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
-#include "game/tanks/i_bounce_effect.hpp"
 
 namespace {
 // The rotation (degrees about z) whose local up axis points along `direction`.
@@ -57,7 +56,7 @@ void EnemyTank::Shoot(std::optional<Vector3> secondTarget) {
     shot->transform()->SetPosition(BulletSpawnPosition ? BulletSpawnPosition->position() : transform()->position());
     if (!bulletComponent) return;
     bulletComponent->SetTarget(d);
-    if (auto* bounce = GetComponent<IBounceEffect>()) bulletComponent->SetIsBounce(bounce->BounceTimeLeft() > 0);
+    ArmBullet(*bulletComponent);
 }
 
 void EnemyTank::ChangePosition() {

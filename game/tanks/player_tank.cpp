@@ -6,7 +6,6 @@
 #include "game/core/i_match_events.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
-#include "game/tanks/i_bounce_effect.hpp"
 #include "game/tanks/player_controller.hpp"
 
 void PlayerTank::Awake() {
@@ -81,7 +80,7 @@ void PlayerTank::Shoot(std::optional<Vector3> secondTarget) {
     component->Tank = gameObject();
     if (BulletSpawnPosition) shot->transform()->SetPosition(BulletSpawnPosition->position());
     component->SetTarget(secondTarget ? *secondTarget : Vector3{BarrelDirection.x, BarrelDirection.y, 0});
-    if (auto* bounce = GetComponent<IBounceEffect>()) component->SetIsBounce(bounce->BounceTimeLeft() > 0);
+    ArmBullet(*component);
 }
 
 void PlayerTank::AddData(const TankStats& record) {

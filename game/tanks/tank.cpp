@@ -4,6 +4,7 @@
 #include "game/core/i_pool_registry.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/health_bar_controller.hpp"
+#include "game/tanks/i_bounce_effect.hpp"
 #include "game/tanks/player_controller.hpp"
 
 namespace {
@@ -160,10 +161,16 @@ GameObject* Tank::MakeBullet() {
     Vector3 turn = Barrel ? Barrel->transform()->eulerAngles() : transform()->eulerAngles();
     GameObject* shot = Instantiate(bullet.get(), at, turn, Projectile.get());
     ShowMuzzleFlash();
-    if (auto* component = shot->GetComponent<::Bullet>()) {
-        component->SetPool(BulletPool);
-        component->Damage = Damage();
-    }
+    if (auto* component = shot->GetComponent<::Bullet>()) component->SetPool(BulletPool);
     BulletPool->Add(shot);
     return shot;
+}
+
+void Tank::ArmBullet(::Bullet& shot) const {
+    shot.Damage = Damage();
+    const ::Bullet* authored = bullet ? bullet->GetComponent<::Bullet>() : nullptr;
+    if (const auto* bounce = GetComponent<IBounceEffect>())
+        shot.SetIsBounce(bounce->BounceTimeLeft() > 0);
+    else
+        shot.SetIsBounce(authored && authored->IsBounce());
 }

@@ -14,6 +14,7 @@
 #include "game/tanks/object_pool.hpp"
 #include "game/tanks/tank_stats.hpp"
 
+class Bullet;
 class HealthBarController;
 
 class Tank : public Component {
@@ -103,6 +104,10 @@ protected:
     virtual void AddData(const TankStats& record) = 0;
     // Takes a flash from the match's pool to the muzzle and hands it back after MuzzleFlashTime.
     void ShowMuzzleFlash();
+    // Gives a bullet about to fly what this tank has now: its current Damage (a boost counts while
+    // it runs, and only then), and bouncing while its own bounce effect lasts, else as its bullet
+    // template is authored. Called at every shot, since pooled bullets are reused.
+    void ArmBullet(::Bullet& shot) const;
 
 private:
     void RegisterMuzzleFlashPool();

@@ -2,11 +2,13 @@
 
 #include "content/content.hpp"
 #include "content/templates/laser_templates.hpp"
+#include "content/templates/tank_effect_templates.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "game/arena/laser_switch_lamp.hpp"
 #include "game/arena/on_off_laser.hpp"
 #include "game/arena/temporary_laser_beam.hpp"
 #include "game/arena/temporary_laser_orb.hpp"
+#include "game/tanks/bullet.hpp"
 #include "tests/game/arena/laser_fixture.hpp"
 
 namespace {
@@ -40,6 +42,26 @@ TEST_F(LaserTemplatesTest, EveryOrbPairReachesItsBottomOrbAndNotTheWallBehindIt)
         EXPECT_NEAR(BeamEnd(orb).y, bot.y, 0.15f) << path << ": the beam stops at the bottom orb's rim";
         EXPECT_GT(Line(orb)->startWidth, 0.1f) << path << ": drawn wide enough to see";
         Destroy(emitter);
+    }
+}
+
+// Regression: the pylons were solid on the wall layer but not tagged as walls, so bullets were
+// pushed round them instead of stopping.
+TEST_F(LaserTemplatesTest, BulletsStopAtAnOrbsPylon) {
+    for (const char* path : {"Prefabs/Projectile/Laser", "Prefabs/Projectile/LaserSwitch", "Prefabs/Projectile/LaserOrb"}) {
+        GameObject* emitter = Put(path, {0, 0});
+        ASSERT_NE(emitter, nullptr);
+        engine.RunFrames(2);
+        Vector3 top = emitter->GetComponent<LaserOrb>()->TopOrb->transform()->position();
+        GameObject* shot = Put(PlayerBulletPath, {top.x - 1.5f, top.y});
+        ASSERT_NE(shot, nullptr);
+        shot->GetComponent<Bullet>()->SetTarget({1, 0, 0});
+        RunSeconds(1.f);
+        EXPECT_FALSE(shot->activeSelf()) << path;
+        EXPECT_LT(shot->transform()->position().x, top.x) << path;
+        Destroy(emitter);
+        Destroy(shot);
+        engine.Step();
     }
 }
 

@@ -289,21 +289,17 @@ protected:
     PlayerTank* player = nullptr;
 };
 
-TEST_F(BounceTest, ShotsBounceWhileTheEffectRunsAndTheTemplateKeepsItsFlag) {
+TEST_F(BounceTest, ShotsBounceWhileTheEffectRunsAndTheTemplateIsLeftAlone) {
     EXPECT_FALSE(NextShotBounces());
     DriveOnto(player, MakePickup<Bounce>({0, 0}));
-    EXPECT_TRUE(TemplateBounces());
     EXPECT_TRUE(NextShotBounces());
+    EXPECT_FALSE(TemplateBounces());
     RunSeconds(5.1f);
     EXPECT_FALSE(NextShotBounces());
-    EXPECT_TRUE(TemplateBounces());
 }
 
-TEST_F(BounceTest, TheTemplatesFlagIsPutBackWhenTheNextSceneLoads) {
-    SceneManager::RegisterScene("Next Level", [] {});
-    DriveOnto(player, MakePickup<Bounce>({0, 0}));
-    ASSERT_TRUE(TemplateBounces());
-    engine.Scenes().LoadNow("Next Level");
-    EXPECT_FALSE(TemplateBounces());
+TEST_F(BounceTest, ATemplateAuthoredToBounceBouncesWithoutAPickup) {
+    bulletTemplate->GetComponent<Bullet>()->SetIsBounce(true);
+    EXPECT_TRUE(NextShotBounces());
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/render/render_system.hpp"
+#include "game/arena/breakable_wall.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
@@ -204,6 +205,25 @@ TEST_F(LoadingScreenTest, TheSceneIsReadyBehindTheClosedCurtainAndQueuedObjectsA
     EXPECT_EQ(Time::timeScale, 0.f);
 }
 
+// Regression: the debris a broken crate leaves never joined the list, so it lasted until its scene
+// unloaded instead of going when the next load starts.
+TEST_F(LoadingScreenTest, ABrokenCratesDebrisIsDestroyedWhenTheNextLoadStarts) {
+    SceneManager::RegisterScene("A", [] {});
+    LoadingScreenController* loading = MakeCurtain();
+    GameObject* crate = Instantiate(Resources::LoadTemplate("Prefabs/Grid/Crate"), {1, 1, 0}, Vector3::zero());
+    engine.Step();
+    crate->GetComponent<BreakableWall>()->DestroyBox();
+    RunSeconds(1.f);
+    ASSERT_EQ(loading->DestroyOnLoad.size(), 1u);
+    Ref<GameObject> debris = loading->DestroyOnLoad.front();
+    ASSERT_TRUE(debris);
+    EXPECT_NE(debris->name.find("CrateBreak"), std::string::npos) << debris->name;
+    DontDestroyOnLoad(debris.get());
+    ASSERT_TRUE(loading->LoadScene("A"));
+    engine.Step();
+    EXPECT_FALSE(debris);
+}
+
 TEST_F(LoadingScreenTest, AMissingMenuSceneReplaysTheRunningLevel) {
     LoadingScreenController* loading = MakeCurtain();
     ASSERT_TRUE(StartDataLevel(5));
@@ -287,6 +307,18 @@ TEST_F(LoadingScreenTest, OfflineAfterTheTutorialBlocksPlayUntilTheNetworkReturn
     RunSeconds(1.1f);
     EXPECT_EQ(loading->popUpText->text, "Internet Connected!");
     EXPECT_FALSE(loading->BlockPanel->activeSelf());
+}
+
+// Regression: every 3 s the watch started another endless check beside the running ones, so the
+// toasts multiplied the longer the device stayed offline.
+TEST_F(LoadingScreenTest, AnHourOfflineKeepsOneCheckRunning) {
+    PlayerPrefs::SetInt("tut", 1);
+    Reachability::ForceOffline(true);
+    MakeCurtain();
+    LogCapture log;
+    RunSeconds(60);
+    EXPECT_GE(log.Count("playi"), 58);
+    EXPECT_LE(log.Count("playi"), 61) << "one \"No Internet!\" a second, not one per check started";
 }
 
 TEST_F(LoadingScreenTest, TheWatchNeverRunsInAProcessStartedBeforeTheTutorialWasDone) {

@@ -238,6 +238,46 @@ TEST_F(GameControllerEndTest, AMatchDecidedCannotBePausedIntoRunningAgain) {
     EXPECT_EQ(Time::timeScale, 0.f);
 }
 
+// Regression: the player's tank dying in the pause after the last kill gave Lose, then Win — the
+// next level unlocked, stars stored and both menus open.
+TEST_F(GameControllerEndTest, ALossDuringThePauseAfterTheLastKillStaysALoss) {
+    match->Init();
+    Kill(match->stage[0].monsters[0]);
+    RunSeconds(0.5f);
+    match->SetGameState(GameState::Lose);
+    RunSeconds(match->TimeBetweenSpawn + 3 * StarSeconds + 2.f);
+    EXPECT_EQ(match->GetGameState(), GameState::Lose);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 0), 0);
+    EXPECT_EQ(StoredStars(), "");
+    EXPECT_EQ(match->StarsEarned(), 0);
+    EXPECT_TRUE(match->LoseMenu->activeSelf());
+    EXPECT_FALSE(match->WinMenu->activeSelf());
+}
+
+TEST_F(GameControllerEndTest, AWonMatchIgnoresALaterLossAndASecondWin) {
+    match->Init();
+    match->SetGameState(GameState::Win);
+    match->SetGameState(GameState::Lose);
+    match->SetGameState(GameState::Win);
+    RunSeconds(1.5f + 3 * StarSeconds + 0.2f);
+    EXPECT_EQ(match->GetGameState(), GameState::Win);
+    EXPECT_FALSE(match->LoseMenu->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 0), 6);
+    EXPECT_TRUE(winButton->interactable());
+}
+
+// Regression: a level without stages was won inside Init before the stars were subscribed, then
+// its win buttons were locked with nothing to unlock them.
+TEST_F(GameControllerEndTest, ALevelWithoutStagesRevealsItsStarsAndUnlocksItsWinButtons) {
+    match->stage.clear();
+    match->Init();
+    EXPECT_EQ(match->GetGameState(), GameState::Win);
+    RunSeconds(1.5f + 3 * StarSeconds + 0.2f);
+    EXPECT_TRUE(match->WinMenu->activeSelf());
+    EXPECT_TRUE(winButton->interactable());
+    EXPECT_NE(StoredStars(), "");
+}
+
 TEST_F(GameControllerEndTest, TurnOffUIHidesThenShowsTheInGameUIAndTheControls) {
     match->GameUI = GameObject::Create("Game UI");
     match->MobileController->SetActive(true);

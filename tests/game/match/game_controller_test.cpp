@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/audio/game_sound_bank.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "game/analytics/handle_fire_base.hpp"
@@ -225,7 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"FirstWinWithNothingStored", GameState::Win, 1, 0, 0, 2, 0, false},
                       ProgressCase{"LossBelowTheUnlockedLevel", GameState::Lose, 5, 8, 1, 8, 1, false},
                       ProgressCase{"LossAtTheUnlockedLevel", GameState::Lose, 8, 8, 1, 8, 2, false},
-                      ProgressCase{"FirstLossWithNothingStoredIsNotCounted", GameState::Lose, 1, 0, 0, 0, 0, false}),
+                      ProgressCase{"FirstLossWithNothingStoredIsNotCounted", GameState::Lose, 1, 0, 0, 0, 0, false},
+                      // Regression: `Level + 1` overflowed and stored -2147483648.
+                      ProgressCase{"WinOnTheHighestLevelNumberKeepsIt", GameState::Win, std::numeric_limits<int>::max(),
+                                   std::numeric_limits<int>::max(), 0, std::numeric_limits<int>::max(), 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameControllerTest, WinRunsOnGameDoneAndUnlocksWinButtonsAfterStars) {

@@ -5,6 +5,7 @@
 #include "content/content.hpp"
 #include "game/core/game_system.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/tanks/player_tank.hpp"
 #include "tests/game/match/match_fixture.hpp"
 
 namespace {
@@ -52,5 +53,15 @@ TEST_F(MatchRunnerTest, AnUnknownLevelIsRefusedWithAnError) {
     EXPECT_FALSE(StartDataLevel(9999));
     EXPECT_EQ(log.Count("Level 9999 is not in the level file"), 1);
     EXPECT_TRUE(MatchSummary()["state"].is_null());
+}
+// Regression: a last hit larger than the health left was reported as negative health (-4, -16).
+TEST_F(MatchRunnerTest, TheResultLineReportsHealthNoLowerThanZero) {
+    GameSystem::LoadData();
+    ASSERT_TRUE(StartDataLevel(1));
+    engine.RunFrames(2);
+    auto* tank = FindObjectOfType<PlayerTank>(true);
+    ASSERT_NE(tank, nullptr);
+    tank->SetHealth(-16.f);
+    EXPECT_EQ(MatchSummary()["health"].get<float>(), 0.f);
 }
 }  // namespace

@@ -233,8 +233,30 @@ TEST_F(EnemyTankTest, ItsBulletsBounceOnlyWhileItsBounceEffectLasts) {
     enemy->GetComponent<Bounce>()->SetDuration(0);
     RunSeconds(1.4f);
     ASSERT_FALSE(BulletsInFlight().empty());
-    for (EnemyBullet* b : BulletsInFlight()) EXPECT_FALSE(b->IsBounce()) << "the template keeps its flag, the shot does not";
-    EXPECT_TRUE(bulletTemplate->GetComponent<EnemyBullet>()->IsBounce());
+    for (EnemyBullet* b : BulletsInFlight()) EXPECT_FALSE(b->IsBounce());
+}
+
+// Regression: the pickup set the flag on the bullet template every enemy kind shares, so one
+// enemy's bounce made every enemy's bullets bounce for the rest of the level.
+TEST_F(EnemyTankTest, OneEnemysBounceLeavesTheOthersBulletsAlone) {
+    EnemyTank* bouncer = MakeEnemy({-2, 1}, 0.5f, 0.1f, "Bouncer");
+    EnemyTank* other = MakeEnemy({-2, -1}, 0.5f, 0.1f, "Other");
+    player->transform()->SetPosition({2, 0, 0});
+    Activate(bouncer);
+    Activate(other);
+    engine.Step(1.f / 60.f);
+    GameObject* pickup = GameObject::Create("Bounce");
+    pickup->tag = "Projectile";
+    pickup->AddComponent<Bounce>()->Effect(bouncer);
+    RunSeconds(2.1f);
+    int fromOther = 0;
+    for (EnemyBullet* b : BulletsInFlight()) {
+        bool ownBounce = b->Tank.get() == bouncer->gameObject();
+        EXPECT_EQ(b->IsBounce(), ownBounce) << b->Tank->name;
+        fromOther += ownBounce ? 0 : 1;
+    }
+    EXPECT_GT(fromOther, 0) << "the other enemy fired";
+    EXPECT_FALSE(bulletTemplate->GetComponent<EnemyBullet>()->IsBounce());
 }
 
 TEST_F(EnemyTankTest, DraggingItFilesItUnderEnemiesWhereItStands) {

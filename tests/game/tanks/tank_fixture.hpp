@@ -34,6 +34,7 @@ public:
         b->Tank = gameObject();
         shot->transform()->SetPosition(BulletSpawnPosition->position());
         b->SetTarget(secondTarget ? *secondTarget : Vector3{BarrelDirection.x, BarrelDirection.y, 0});
+        ArmBullet(*b);
     }
 
 protected:

@@ -82,22 +82,34 @@ TEST_F(TankTest, ADeadTankCallsNoSubscriber) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(TankTest, ADamageBoostReachesOnlyBulletsMadeAfterIt) {
-    TestTank* tank = MakeTank<TestTank>("Enemy", {0, 0});
+// Regression: a bullet's damage was set only when the pool made it, so a reused bullet missed a
+// boost and a bullet made during one kept it for the rest of the level.
+TEST_F(TankTest, EveryShotCarriesTheDamageTheTankHasAtThatShot) {
+    PlayerTank* tank = MakePlayer();
     engine.Step();
-    tank->ShootSuccess(Vector3{0, 1, 0});
-    GameObject* first = tank->BulletPool->list.at(0).get();
-    tank->SetDamage(20);
-    tank->ShootSuccess(Vector3{0, 1, 0});
-    ASSERT_EQ(tank->BulletPool->list.size(), 2u);
-    EXPECT_FLOAT_EQ(first->GetComponent<Bullet>()->Damage, 10);
-    EXPECT_FLOAT_EQ(tank->BulletPool->list[1]->GetComponent<Bullet>()->Damage, 20);
+    auto& pool = *tank->BulletPool;
+    auto damage = [&](size_t i) { return pool.list.at(i)->GetComponent<Bullet>()->Damage; };
+    auto releaseAll = [&] {
+        for (const Ref<GameObject>& shot : pool.list) pool.Release(shot.get());
+    };
+    tank->Shoot(Vector3{0, 1, 0});
+    EXPECT_FLOAT_EQ(damage(0), 10);
+    releaseAll();
 
-    tank->BulletPool->Release(first);
-    tank->ShootSuccess(Vector3{0, 1, 0});
-    EXPECT_EQ(tank->BulletPool->list.size(), 2u);
-    EXPECT_TRUE(first->activeSelf());
-    EXPECT_FLOAT_EQ(first->GetComponent<Bullet>()->Damage, 10);
+    tank->SetDamage(15);
+    tank->Shoot(Vector3{0, 1, 0});
+    tank->Shoot(Vector3{0, 1, 0});
+    ASSERT_EQ(pool.list.size(), 2u);
+    EXPECT_FLOAT_EQ(damage(0), 15) << "a reused bullet takes the boost";
+    EXPECT_FLOAT_EQ(damage(1), 15) << "and so does one made during it";
+    releaseAll();
+
+    tank->SetDamage(10);
+    tank->Shoot(Vector3{0, 1, 0});
+    tank->Shoot(Vector3{0, 1, 0});
+    ASSERT_EQ(pool.list.size(), 2u);
+    EXPECT_FLOAT_EQ(damage(0), 10);
+    EXPECT_FLOAT_EQ(damage(1), 10) << "the bullet made during the boost no longer carries it";
 }
 
 TEST_F(TankTest, AShotNotifiesBeforeItsBulletAndRecoils) {
