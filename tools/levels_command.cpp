@@ -94,9 +94,14 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         return kFailed;
     }
     std::vector<std::string> problems = LevelChecker::Check(*text);
-    for (const std::string& p : problems) out << file.string() << ": " << p << "\n";
-    if (!problems.empty()) return kFailed;
-    out << "ok\n";
+    size_t warnings = 0;
+    for (const std::string& p : problems) {
+        out << file.string() << ": " << p << "\n";
+        warnings += LevelChecker::IsWarning(p) ? 1 : 0;
+    }
+    if (warnings < problems.size()) return kFailed;
+    if (warnings == 0) out << "ok\n";
+    else out << "ok, with " << warnings << (warnings == 1 ? " warning\n" : " warnings\n");
     return kDone;
 }
 
@@ -209,8 +214,10 @@ std::string LevelsCommandHelp(const std::vector<LevelsSubcommand>& more) {
            "      one line per level: number, map, stages, enemies per stage, pickups, grid pieces, lasers\n"
            "      (FILE defaults to the game's level file)\n"
            "  tank-battle levels check FILE\n"
-           "      reads FILE as the game does and reports every problem with its place; prints \"ok\"\n"
-           "      and exits 0 when there is none, exits 1 otherwise\n"
+           "      reads FILE as the game does and reports every problem with its place: errors for what\n"
+           "      cannot be played (a start inside a wall, an enemy out of reach, no stages, more than\n"
+           "      500 objects), warnings for what is surely a mistake (a pickup out of reach, an\n"
+           "      empty stage); prints \"ok\" and exits 0 when there is no error, exits 1 otherwise\n"
            "  tank-battle levels add RECORD.json [--levels FILE]\n"
            "      adds one level record and rewrites the level file in level order; a level that is\n"
            "      already there is left unchanged\n" +

@@ -7,4 +7,8 @@ class PlacedTemplate {
 public:
     // The entry names a registered template whose name makes it a laser emitter.
     static bool IsLaserEmitter(const GObject& placed);
+    // The entry names an enemy tank's template.
+    static bool IsEnemy(const GObject& placed);
+    // The entry names something a tank drives onto: a pickup, or a laser's floor switch.
+    static bool IsDrivenOnto(const GObject& placed);
 };

@@ -6,6 +6,7 @@
 #include "game/arena/laser_orb.hpp"
 #include "game/core/object_names.hpp"
 #include "game/core/stage.hpp"
+#include "game/level/level_limits.hpp"
 #include "game/level/level_rules.hpp"
 #include "game/match/game_controller.hpp"
 
@@ -68,6 +69,11 @@ void LevelDeserialize::FitLaser(GameObject* emitter, const SceneData& data) {
 void LevelDeserialize::Init(const SceneData* data) {
     if (!data) {
         Debug::LogError("No level record to build: the arena stays empty");
+        OnInitComplete.Invoke();
+        return;
+    }
+    if (auto excess = LevelLimits::Exceeded(*data)) {
+        Debug::LogError("Level " + std::to_string(data->Level) + " is not built: it " + excess->what);
         OnInitComplete.Invoke();
         return;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <unistd.h>
@@ -126,6 +127,109 @@ TEST_F(LevelsCommandTest, CheckReportsEachProblemWithItsPlace) {
         ASSERT_EQ(problems.size(), c.expected.size()) << (problems.empty() ? "" : problems[0]);
         for (size_t i = 0; i < problems.size(); ++i) EXPECT_EQ(problems[i].rfind(c.expected[i], 0), 0u) << problems[i];
     }
+}
+
+GObject Scaled(const std::string& path, float x, float y, float sx, float sy) {
+    return GObject{path, MyTransform(MyVector3(x, y, 0), MyVector3(0, 0, 0), MyVector3(sx, sy, 1)), true};
+}
+
+// Moves the level's one enemy, and its stage entry with it.
+void MoveEnemy(SceneData& s, float x, float y) {
+    for (GObject* g : {&s.LevelData->Enemies->at(0), &s.StageData->at(0).monsters->at(0)}) {
+        g->transform->position->x = x;
+        g->transform->position->y = y;
+    }
+}
+
+// The small base's floor runs from (-9, -5) to (9, 5); SmallLevel starts the player at (-7, 0),
+// the enemy at (6, 2) and the pickup at (-3, 3).
+TEST_F(LevelsCommandTest, CheckFindsWhatCannotBePlayedAndWhatIsSurelyAMistake) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneData&)> breakIt;
+        std::vector<std::string> expected;  // the start of each problem line
+    };
+    const Case cases[] = {
+        {"player outside the arena", [](SceneData& s) { s.PlayerTankPosition = MyVector3(-12, 0, 0); },
+         {"$[0].PlayerTankPosition: the player's tank starts at (-12.0, 0.0), outside the arena"}},
+        {"player inside a wall", [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", -7, 0, 2, 2)); },
+         {"$[0].PlayerTankPosition: the player's tank starts inside a wall, at (-7.0, 0.0)"}},
+        {"enemy outside the arena", [](SceneData& s) { MoveEnemy(s, 20, 2); },
+         {"$[0].LevelData.Enemies[0]: enemy at (20.0, 2.0) is outside the arena"}},
+        {"enemy inside a wall", [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", 6, 2, 2, 2)); },
+         {"$[0].LevelData.Enemies[0]: enemy at (6.0, 2.0) is inside a wall"}},
+        {"enemy walled off", [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", 3, 0, 1, 16)); },
+         {"$[0].LevelData.Enemies[0]: enemy at (6.0, 2.0) cannot be reached from the player's start"}},
+        {"pickup and enemy walled off from the start",
+         [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", -5, 0, 1, 16)); },
+         {"$[0].LevelData.Enemies[0]: enemy at (6.0, 2.0) cannot be reached",
+          "$[0].LevelData.Projectiles[0]: warning: pickup at (-3.0, 3.0) cannot be reached"}},
+        {"crates are no wall: a tank shoots through them",
+         [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Crate", 3, 0, 1, 16)); }, {}},
+        {"pickup outside the arena",
+         [](SceneData& s) {
+             s.LevelData->Projectiles->at(0).transform->position->y = 7;
+             s.StageData->at(0).projectile->at(0).transform->position->y = 7;
+         },
+         {"$[0].LevelData.Projectiles[0]: warning: pickup at (-3.0, 7.0) is outside the arena"}},
+        {"pickup inside a wall", [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", -3, 3, 1, 1)); },
+         {"$[0].LevelData.Projectiles[0]: warning: pickup at (-3.0, 3.0) is inside a wall"}},
+        {"enemy entry with a pickup's template",
+         [](SceneData& s) { s.LevelData->Enemies->at(0).prefabPath = "Prefabs/Projectile/Heal"; },
+         {"$[0].LevelData.Enemies[0].prefabPath: \"Prefabs/Projectile/Heal\" is not an enemy tank's template"}},
+        {"zero scale", [](SceneData& s) { s.LevelData->Grid->at(0).transform->scale->x = 0; },
+         {"$[0].LevelData.Grid[0].transform.scale: scale (0.0, 1.0, 1.0) must be above 0"}},
+        {"negative scale", [](SceneData& s) { s.LevelData->Projectiles->at(0).transform->scale->y = -1; },
+         {"$[0].LevelData.Projectiles[0].transform.scale: scale (1.0, -1.0, 1.0) must be above 0"}},
+        {"absurd scale", [](SceneData& s) { s.LevelData->Grid->at(0).transform->scale->x = 1000; },
+         {"$[0].LevelData.Grid[0].transform.scale: scale (1000.0, 1.0, 1.0) is beyond 50"}},
+        {"neither base", [](SceneData& s) { s.Map = static_cast<MapType>(7); },
+         {"$[0].Map: warning: map 7 is neither base (0 small, 1 medium); the medium base is built"}},
+        {"no stages", [](SceneData& s) { s.StageData->clear(); },
+         {"$[0].StageData: has no stages: the level would be won the moment it starts"}},
+        {"the only stage switches on no enemy", [](SceneData& s) { s.StageData->at(0).monsters->clear(); },
+         {"$[0].StageData[0].monsters: warning: switches on no enemy",
+          "$[0].StageData: no stage switches on an enemy"}},
+        {"one empty stage among others", [](SceneData& s) { s.StageData->push_back(StageData()); },
+         {"$[0].StageData[1].monsters: warning: switches on no enemy"}},
+        {"the highest level number", [](SceneData& s) { s.Level = std::numeric_limits<int>::max(); },
+         {"$[0].Level: level 2147483647 cannot be played through"}},
+        {"level 1000", [](SceneData& s) { s.Level = 1000; }, {"$[0].Level: level 1000 cannot be built from the level file"}},
+        {"more objects than a level holds",
+         [](SceneData& s) {
+             for (int i = 0; i < 501; ++i) s.LevelData->Grid->push_back(Placed("Prefabs/Grid/Wall", i % 25 * 0.7f - 8, i / 25 * 0.4f - 4));
+         },
+         {"$[0].LevelData: places 505 objects; a level holds at most 500; the level is not built"}},
+        {"thousands of pickups on one point",
+         [](SceneData& s) {
+             for (int i = 0; i < 5000; ++i) s.LevelData->Projectiles->push_back(Placed("Prefabs/Projectile/Heal", 1, 1));
+         },
+         {"$[0].LevelData: places 5004 objects"}},
+        {"a stack on one spot",
+         [](SceneData& s) {
+             for (int i = 0; i < 17; ++i) s.LevelData->Projectiles->push_back(Placed("Prefabs/Projectile/Heal", 1, 1));
+         },
+         {"$[0].LevelData: places more than 16 objects on one spot, at (1.0, 1.0)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneData level = SmallLevel(1);
+        c.breakIt(level);
+        std::vector<std::string> problems = LevelChecker::Check(Text({level}));
+        ASSERT_EQ(problems.size(), c.expected.size()) << (problems.empty() ? "" : problems[0]);
+        for (size_t i = 0; i < problems.size(); ++i) EXPECT_EQ(problems[i].rfind(c.expected[i], 0), 0u) << problems[i];
+    }
+}
+
+TEST_F(LevelsCommandTest, WarningsAloneStillPassTheCheck) {
+    SceneData level = SmallLevel(1);
+    level.Map = static_cast<MapType>(7);
+    fs::path file = Write("warned.txt", Text({level}));
+    EXPECT_EQ(Run({"check", file.string()}), 0);
+    EXPECT_EQ(out.str(), file.string() + ": $[0].Map: warning: map 7 is neither base (0 small, 1 medium); the medium "
+                                         "base is built\nok, with 1 warning\n");
+    level.StageData->clear();
+    EXPECT_EQ(Run({"check", Write("broken.txt", Text({level})).string()}), 1);
 }
 
 TEST_F(LevelsCommandTest, EveryLaserPieceTheContentRegistersIsAKnownTemplate) {

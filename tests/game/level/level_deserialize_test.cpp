@@ -256,4 +256,35 @@ TEST_F(LevelDeserializeTest, MissingNavmeshOrCannonIsReportedAndTheRestIsBuilt) 
     EXPECT_EQ(match->stage[0].monsters.size(), 1u);
     EXPECT_TRUE(match->isInit);
 }
+// Regression: 5,000 pickups on one point never finished their first frame.
+TEST_F(LevelDeserializeTest, ARecordBeyondWhatALevelHoldsIsRefusedWholeAndStillCompletes) {
+    struct Case {
+        const char* name;
+        int pickups;
+        bool spread;
+        const char* message;
+    };
+    for (Case c : {Case{"thousands on one point", 5000, false, "Level 4 is not built: it places 5000 objects"},
+                   Case{"a stack on one spot", 17, false, "Level 4 is not built: it places more than 16 objects on one spot"},
+                   Case{"just too many, spread out", 501, true, "Level 4 is not built: it places 501 objects"}}) {
+        SCOPED_TRACE(c.name);
+        SceneData data = Level({Stage(1, {})});
+        for (int i = 0; i < c.pickups; ++i)
+            Projectiles(data).push_back(Item("Test/Heal", Place(c.spread ? i % 30 * 0.5f - 7 : 1, c.spread ? i / 30 * 0.5f - 4 : 1)));
+        int calls = 0;
+        int id = builder->OnInitComplete.AddListener([&] { ++calls; });
+        LogCapture log;
+        builder->Init(&data);
+        builder->OnInitComplete.RemoveListener(id);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(log.CountContaining(c.message), 1);
+        EXPECT_EQ(GameObject::Find("Test/Heal(Clone)"), nullptr);
+        EXPECT_EQ(GameObject::Find("Heal(Clone)"), nullptr);
+        EXPECT_FALSE(match->isInit);
+    }
+    SceneData fits = Level({Stage(1, {})});
+    for (int i = 0; i < 16; ++i) Projectiles(fits).push_back(Item("Test/Heal", Place(1, 1)));
+    builder->Init(&fits);
+    EXPECT_TRUE(match->isInit) << "sixteen on one spot are still built";
+}
 }  // namespace
