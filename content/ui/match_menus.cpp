@@ -78,16 +78,28 @@ void AddStars(Transform* panel, GameController* match, float y) {
     }
 }
 
+// The pause screen's level display sits inside the pause panel, under its title: anywhere higher
+// it would cover the pause and speed buttons at the top of the screen.
+void AddLevelDisplay(Transform* panel, GameController* match) {
+    Image* ribbon = UiKit::Picture("ribbon", panel, Centre, {0, 190}, {460, 104});
+    ribbon->gameObject()->name = "Level Display";
+    auto* caption = ribbon->gameObject()->AddComponent<LevelCaption>();
+    caption->caption = UiKit::Label("LEVEL", ribbon->transform(), Centre, {0, 5}, {440, 88}, 54);
+    ribbon->gameObject()->SetActive(false);
+    match->LevelGO = ribbon->gameObject();
+}
+
 void AddPauseMenu(Transform* canvas, GameController* match) {
     Ref<GameController> m = match;
-    Transform* panel = AddMenu("PauseMenu", canvas, {660, 640}, "PAUSED", PauseBanner, match->PauseMenu);
-    UiKit::WideButton("button_green", "icon_play", "RESUME", panel, {0, 120}, [m] {
+    Transform* panel = AddMenu("PauseMenu", canvas, {660, 760}, "PAUSED", PauseBanner, match->PauseMenu);
+    AddLevelDisplay(panel, match);
+    UiKit::WideButton("button_green", "icon_play", "RESUME", panel, {0, 45}, [m] {
         if (m) m->Pause();
     });
-    UiKit::WideButton("button_orange", "icon_replay", "RESTART", panel, {0, -10}, [m] {
+    UiKit::WideButton("button_orange", "icon_replay", "RESTART", panel, {0, -85}, [m] {
         if (m) m->Replay();
     });
-    AddLeaveButtons(panel, m, -170, 90, nullptr);
+    AddLeaveButtons(panel, m, -250, 90, nullptr);
 }
 
 void AddWinMenu(Transform* canvas, GameController* match) {
@@ -118,16 +130,6 @@ void AddLoseMenu(Transform* canvas, GameController* match) {
         m->Replay();
     });
     AddLeaveButtons(panel, m, -160, 90, nullptr);
-}
-
-// The pause screen's level display, drawn over the pause menu.
-void AddLevelDisplay(Transform* canvas, GameController* match) {
-    Image* ribbon = UiKit::Picture("ribbon", canvas, Top, {0, -110}, {520, 120});
-    ribbon->gameObject()->name = "Level Display";
-    auto* caption = ribbon->gameObject()->AddComponent<LevelCaption>();
-    caption->caption = UiKit::Label("LEVEL", ribbon->transform(), Centre, {0, 6}, {520, 100}, 60);
-    ribbon->gameObject()->SetActive(false);
-    match->LevelGO = ribbon->gameObject();
 }
 
 // Pause and speed buttons at the top of the in-game UI; the speed button shows the chosen speed.
@@ -163,7 +165,6 @@ void MatchMenus::Build(GameController* match) {
     if (match->GameUI) AddHudButtons(match->GameUI->transform(), match);
     Transform* canvas = AddMenuCanvas();
     AddPauseMenu(canvas, match);
-    AddLevelDisplay(canvas, match);
     AddWinMenu(canvas, match);
     AddLoseMenu(canvas, match);
     canvas->gameObject()->AddComponent<BackKeyPause>()->match = match;

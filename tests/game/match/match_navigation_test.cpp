@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/content.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/game_system.hpp"
 #include "game/match/match_runner.hpp"
 #include "tests/game/match/match_fixture.hpp"
@@ -55,6 +58,24 @@ TEST_F(MatchNavigationTest, TheArenaSceneWiresTheMenusToItsMatch) {
     EXPECT_TRUE(match->SpeedUpBtn && match->x1 && match->x2);
     EXPECT_NE(match->PopUpMenu, nullptr);
     for (const Ref<Button>& button : match->WinButtons) EXPECT_FALSE(button->interactable());
+}
+
+// Regression: the pause screen's "LEVEL N" banner was drawn over the pause and speed buttons.
+TEST_F(MatchNavigationTest, ThePauseScreensLevelDisplayLeavesTheTopButtonsClear) {
+    engine.System<RenderSystem>().SetScreenSize(1280, 720);
+    GameController* match = Play(3);
+    ASSERT_NE(match, nullptr);
+    engine.RunFrames(2);
+    match->Pause();
+    engine.RunFrames(60);
+    ASSERT_TRUE(match->LevelGO->activeInHierarchy());
+    Rect banner = match->LevelGO->GetComponent<RectTransform>()->WorldRect();
+    std::vector<Button*> top = match->GameUI->GetComponentsInChildren<Button>();
+    ASSERT_GE(top.size(), 2u);
+    for (Button* button : top) {
+        Rect r = button->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_TRUE(Rect::Intersect(banner, r).empty()) << button->gameObject()->name;
+    }
 }
 
 TEST_F(MatchNavigationTest, NextFromTheWinMenuPlaysTheNextLevelAtTheChosenSpeed) {
