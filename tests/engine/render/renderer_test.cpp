@@ -67,6 +67,18 @@ TEST_F(OffscreenRenderer, SlicedSpritesKeepTheirCornersAndStretchTheMiddle) {
     ExpectColor(r->ReadPixel(10, 15), Color::green(), "a plain stretch would be red here");
 }
 
+// Regression: slice edges at fractional pixels left 1-px seams across nine-sliced panels in
+// headless screenshots.
+TEST_F(OffscreenRenderer, SlicesOfAPanelAtFractionalPixelsMeetWithoutASeam) {
+    auto white = SolidSprite(Color::white(), 9, 9, {3, 3, 3, 3});
+    for (float offset : {0.f, 0.3f, 0.5f, 0.7f}) {
+        r->Clear(Color::black());
+        r->DrawSpriteSliced(*white, {2.6f + offset, 3.4f + offset, 50.3f, 40.45f}, Color::white(), 1.7f);
+        for (int x = 5; x < 50; ++x) ExpectColor(r->ReadPixel(x, 20), Color::white(), "across the panel");
+        for (int y = 6; y < 40; ++y) ExpectColor(r->ReadPixel(25, y), Color::white(), "down the panel");
+    }
+}
+
 struct FillCase {
     const char* name;
     FillMethod method;
