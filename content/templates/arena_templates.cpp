@@ -64,6 +64,8 @@ void RegisterMap(const char* path, Vector2 floor) {
     auto* surface = GameObject::Create(ObjectNames::Navmesh, map->transform())->AddComponent<NavMeshSurface2D>();
     surface->size = floor;
     surface->layerMask = Layers::Bit(Layers::Wall);
+    // Paths keep a tank's body (radius 0.36) clear of the walls.
+    surface->agentRadius = 0.36f;
 }
 
 void RegisterGrid() { MakeWall(Templates::Create("Prefabs/Grid/Wall"), {PieceSize, PieceSize}); }

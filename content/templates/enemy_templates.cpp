@@ -21,7 +21,7 @@
 #include "game/tanks/minion_enemy_tank.hpp"
 
 namespace {
-constexpr Vector3 ArtScale{1.5f, 1.5f, 1};
+constexpr Vector3 ArtScale{1.95f, 1.95f, 1};
 enum Order { BodyOrder = 10, BarrelOrder = 11 };
 // The turret works in tenths of a unit, so the recoil of half a turret unit is a 0.05 kick.
 constexpr float TurretUnit = 0.1f;
@@ -120,16 +120,16 @@ void RegisterActiveZone() {
 }  // namespace
 
 void RegisterEnemyTemplates() {
-    RegisterEnemy<EnemyTank>({EnemyTankPath, "enemy", 0.28f, 0.33f, 1.5f, 0.17f, 0.2f,
+    RegisterEnemy<EnemyTank>({EnemyTankPath, "enemy", 0.36f, 0.43f, 1.5f, 0.22f, 0.26f,
                               Records("Enemy", {Record(75, 8, 1.6f, 1.4f), Record(45, 4, -0.2f, 0.1f),
                                       Record(45, 4, -0.2f, 0.1f)})});
-    RegisterEnemy<MinionEnemyTank>({MinionTankPath, "minion", 0.21f, 0.27f, 1.f, 0.13f, 0.15f,
+    RegisterEnemy<MinionEnemyTank>({MinionTankPath, "minion", 0.27f, 0.35f, 1.f, 0.17f, 0.2f,
                                     Records("Minion", {Record(50, 5, 2.f, 1.9f), Record(30, 3, -0.2f, 0.1f),
                                             Record(30, 3, -0.2f, 0.1f)})});
-    RegisterEnemy<EliteEnemyTank>({EliteTankPath, "elite", 0.28f, 0.33f, 2.f, 0.17f, 0.2f,
+    RegisterEnemy<EliteEnemyTank>({EliteTankPath, "elite", 0.36f, 0.43f, 2.f, 0.22f, 0.26f,
                                    Records("Elite", {Record(120, 10, 2.4f, 1.5f), Record(60, 4, -0.2f, 0.1f),
                                            Record(60, 4, -0.2f, 0.1f)})});
-    RegisterEnemy<BossEnemyTank>({BossTankPath, "boss", 0.34f, 0.4f, 2.5f, 0.21f, 0.25f,
+    RegisterEnemy<BossEnemyTank>({BossTankPath, "boss", 0.44f, 0.52f, 2.5f, 0.27f, 0.32f,
                                   Records("Boss", {Record(360, 12, 2.f, 1.1f), Record(170, 4, -0.1f, 0.05f),
                                           Record(170, 4, -0.1f, 0.05f)})});
     RegisterActiveZone();

@@ -28,12 +28,12 @@
 #include "game/tanks/base_destroyable.hpp"
 
 namespace {
-// Pickup badges are 0.3 units of art, drawn at 0.45; their trigger is a little smaller.
-constexpr float BadgeScale = 1.5f;
+// Pickup badges are 0.3 units of art, drawn at 0.63; their trigger is smaller.
+constexpr float BadgeScale = 2.1f;
 constexpr float PickupRadius = 0.25f;
-// The bubble art is 0.6 units across; drawn at 0.84 it sits just outside a tank.
-constexpr float BubbleScale = 1.4f;
-constexpr float BubbleRadius = 0.42f;
+// The bubble art is 0.6 units across; drawn at 1.08 it sits just outside a tank.
+constexpr float BubbleScale = 1.8f;
+constexpr float BubbleRadius = 0.52f;
 // The blast art is 0.8 units across; the blast reaches BlastRadius from the bomb.
 constexpr float BlastRadius = 1.2f;
 constexpr float BlastArt = 0.8f;

@@ -21,20 +21,22 @@
 #include "game/tanks/world_image.hpp"
 
 namespace {
-// The arena art is drawn half as large again as its pictures (a tank is 0.6 units across).
-constexpr Vector3 ArtScale{1.5f, 1.5f, 1};
+// The tank art is drawn at 1.95 times its pictures (a tank is 0.78 units across); bullets larger still,
+// so that they read as bullets on a phone.
+constexpr Vector3 ArtScale{1.95f, 1.95f, 1};
+constexpr Vector3 BulletArtScale{2.7f, 2.7f, 1};
 enum Order { TrackOrder = -50, BulletOrder = 15, FlashOrder = 16, EffectOrder = 20, BarOrder = 40 };
 
 // Player shots are quick and hit hard enough to feel strong; enemy shots are slower so they can be
 // dodged.
 constexpr float PlayerBulletSpeed = 7.f;
 constexpr float EnemyBulletSpeed = 4.5f;
-constexpr float BulletRadius = 0.06f;
+constexpr float BulletRadius = 0.08f;
 
 // The bar: world size, and how far its pictures sit above the bar's own point (which the tank keeps
 // 0.2 above its centre), so the bar clears the turret.
-constexpr Vector2 BarSize{0.7f, 0.11f};
-constexpr float BarLift = 0.22f;
+constexpr Vector2 BarSize{0.9f, 0.14f};
+constexpr float BarLift = 0.32f;
 
 SpriteRenderer* Picture(GameObject* parent, const char* sprite, int order, Vector3 scale = ArtScale) {
     GameObject* g = GameObject::Create("Sprite", parent->transform());
@@ -68,7 +70,7 @@ void RegisterBullet(const char* path, const char* tag, int layer, const char* sp
     body->SetGravityScale(0);
     body->SetFreezeRotation(true);
     t->AddComponent<CircleCollider2D>()->SetRadius(BulletRadius);
-    Picture(t, sprite, BulletOrder);
+    Picture(t, sprite, BulletOrder, BulletArtScale);
     auto* b = t->AddComponent<B>();
     b->BulletSpeed = speed;
     b->DestroyEffect = Resources::LoadTemplate(BulletImpactPath);

@@ -19,13 +19,14 @@
 #include "game/tanks/wall_collide.hpp"
 
 namespace {
-constexpr Vector3 ArtScale{1.5f, 1.5f, 1};
+// Tanks are drawn large enough to read on a phone: 0.78 units across, on a body of radius 0.36.
+constexpr Vector3 ArtScale{1.95f, 1.95f, 1};
 enum Order { BodyOrder = 10, BarrelOrder = 11, SmokeOrder = 21, SparkOrder = 22, AimOrder = 30 };
-constexpr float TankRadius = 0.28f;
+constexpr float TankRadius = 0.36f;
 // The turret works in tenths of a unit, so the barrel's recoil of half a turret unit is a 0.05 kick.
 constexpr float TurretUnit = 0.1f;
 // The muzzle point: just past the barrel's tip.
-constexpr float MuzzleReach = 0.33f;
+constexpr float MuzzleReach = 0.43f;
 // The detector spans the whole view of the camera (a 16:9 screen 15.6 units high) and a margin.
 constexpr Vector2 DetectorSize{30, 18};
 
@@ -122,7 +123,7 @@ void RegisterCannon() {
     tank->BulletSpawnPosEffect = Resources::LoadTemplate(MuzzleFlashPath);
     tank->OnDestroyEffect = Resources::LoadTemplate(TankExplosionPath);
     tank->HealthBar = AddTankHealthBar(cannon);
-    AddTankTrackMarks(cannon, 0.17f, 0.2f, 1.0f);
+    AddTankTrackMarks(cannon, 0.22f, 0.26f, 1.0f);
 
     auto* controller = cannon->AddComponent<PlayerController>();
     controller->Barrel = tank->Barrel;
