@@ -1,7 +1,12 @@
 #include "app/bot_view.hpp"
 
+#include <cmath>
+
 #include "engine/core/core.hpp"
+#include "engine/physics/box_collider_2d.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "game/arena/laser_beam.hpp"
+#include "game/arena/temporary_laser_beam.hpp"
 #include "game/core/tags.hpp"
 #include "game/tanks/i_player_tank.hpp"
 #include "game/tanks/bullet.hpp"
@@ -31,6 +36,16 @@ BotView LookAtScene() {
             if (g->name.rfind("Heal", 0) == 0) view.heals.push_back(p);
         } else if (g->name == "Aim Marker") {
             view.aimMarkerShown = true;
+        } else if (auto* fixed = g->GetComponent<LaserBeam>()) {
+            // A fixed beam burns across its collider's length; a timed one only while it is on.
+            auto* timed = dynamic_cast<TemporaryLaserBeam*>(fixed);
+            auto* area = g->GetComponent<BoxCollider2D>();
+            if (area && area->isActiveAndEnabled() && (!timed || timed->isActive)) {
+                const float half = area->size().x * 0.5f * g->transform()->lossyScale().x;
+                const float turn = g->transform()->rotationZ() * Mathf::Deg2Rad;
+                const Vector2 along{std::cos(turn) * half, std::sin(turn) * half};
+                view.liveBeams.push_back({p - along, p + along});
+            }
         } else if (g->name == "Beam") {
             // A laser beam is live while its line is drawn with some width.
             auto* line = g->GetComponent<LineRenderer>();

@@ -8,6 +8,7 @@
 
 #include "app/autoplay_bot.hpp"
 #include "content/content.hpp"
+#include "content/scenes/level_start.hpp"
 #include "engine/audio/sdl_mixer_backend.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/app_paths.hpp"
@@ -101,18 +102,27 @@ bool GameApp::SetUpEngine() {
 
 bool GameApp::StartPlay() {
     int level = cl.level.value_or(1);
-    if (!StartDataLevel(level)) {
+    if (!StartLevel(level)) {
         std::cerr << "tank-battle: level " << level << " cannot be played (see the log)\n";
         return false;
     }
     if (cl.autoplay) bot = std::make_unique<AutoplayBot>();
-    // The shot notification runs once per bullet the player's tank puts out.
-    if (PlayerController* pc = PlayerController::Instance(); pc && pc->tank)
-        pc->tank->SubOnShootSuccess([this](Tank*) { ++shotsFired; });
+    CountShots();
     return true;
 }
 
+void GameApp::CountShots() {
+    // The shot notification runs once per bullet the player's tank puts out. A hand-built level's
+    // tank exists only once its scene has loaded, a few frames in.
+    if (shotsCounted) return;
+    if (PlayerController* pc = PlayerController::Instance(); pc && pc->tank) {
+        pc->tank->SubOnShootSuccess([this](Tank*) { ++shotsFired; });
+        shotsCounted = true;
+    }
+}
+
 void GameApp::StepFrame(float realDeltaTime) {
+    CountShots();
     if (bot) bot->BeforeFrame();
     engine->Step(realDeltaTime);
     ++frames;

@@ -26,6 +26,7 @@ private:
     void PlayHeadless();
     void PlayInWindow();
     void StepFrame(float realDeltaTime);
+    void CountShots();
     bool MatchOver() const;
     nlohmann::json Summary() const;
 
@@ -35,6 +36,7 @@ private:
     int frames = 0;
     int framesAfterEnd = 0;
     int shotsFired = 0;
+    bool shotsCounted = false;
     // Seconds the window's frames spent simulating and drawing (not waiting for the next frame).
     double windowWorkSeconds = 0;
 };

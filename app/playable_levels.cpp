@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "content/ui/loading_curtain.hpp"
 #include "engine/core/text_resources.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/json_read_error.hpp"
@@ -18,7 +19,7 @@ std::optional<std::vector<int>> PlayableLevels(const std::string& levelsFile, st
         if (error) *error = file.string() + ": " + e.what();
         return std::nullopt;
     }
-    std::vector<int> levels;
+    std::vector<int> levels = LoadingCurtain::HandBuiltLevels;
     if (records)
         for (const SceneData& record : *records) levels.push_back(record.Level);
     std::sort(levels.begin(), levels.end());

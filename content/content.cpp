@@ -3,6 +3,7 @@
 #include "content/art/game_art.hpp"
 #include "content/audio/game_sound_bank.hpp"
 #include "content/scenes/arena_scene.hpp"
+#include "content/scenes/hand_built_levels.hpp"
 #include "content/templates/arena_templates.hpp"
 #include "content/templates/crate_templates.hpp"
 #include "content/templates/game_layers.hpp"
@@ -21,4 +22,5 @@ void RegisterContent() {
     RegisterPickupTemplates();
     RegisterLaserTemplates();
     RegisterArenaScene();
+    RegisterHandBuiltLevels();
 }

@@ -24,6 +24,17 @@ void Wall(PixelPainter& p, PixelImage&) {
     p.Outline(block, 2.5f, Palette::Ink);
 }
 
+// A round steel pillar seen from above, 0.4 units across at scale 1.
+void Pillar(PixelPainter& p, PixelImage&) {
+    Shape rim = Shape::Circle({64, 64}, 61);
+    p.Fill(rim, Palette::StoneDark);
+    Shape face = Shape::Circle({64, 61}, 55);
+    p.Fill(face, Paint::Radial({52, 48}, 70, Palette::StoneLight, Palette::Stone));
+    p.Stroke(Shape::Circle({64, 61}, 34), 3, ArtKit::WithAlpha(Palette::StoneDark, 0.35f));
+    ArtKit::Gloss(p, face, 10, 36, 0.3f);
+    p.Outline(rim, 3, Palette::Ink);
+}
+
 void Crate(PixelPainter& p, PixelImage&) {
     Shape box = Shape::RoundedRect({10, 10, 108, 108}, 10);
     p.Shadow(box, {0, 5}, 6, Palette::Shadow);
@@ -178,6 +189,7 @@ void ArenaArt::Register() {
     ArtKit::Add("floor", 128, 128, Floor, Ppu);
     ArtKit::Add("wall", 64, 64, Wall, Ppu, {0.5f, 0.5f}, {18, 18, 18, 18});
     ArtKit::Add("crate", 128, 128, Crate, Ppu);
+    ArtKit::Add("pillar", 128, 128, Pillar, Ppu);
     ArtKit::Add("crate_debris", 128, 128, CrateDebris, Ppu);
     ArtKit::Add("bullet_player", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::PlayerShot); }, Ppu);
     ArtKit::Add("bullet_enemy", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::EnemyShot); }, Ppu);

@@ -32,7 +32,8 @@ SpriteRenderer* AddPicture(GameObject* parent, const std::string& sprite, int or
     return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
 }
 
-// Makes `wall` a solid wall of `size` units.
+}  // namespace
+
 GameObject* MakeWall(GameObject* wall, Vector2 size) {
     wall->tag = Tags::Wall;
     wall->layer = Layers::Wall;
@@ -41,8 +42,7 @@ GameObject* MakeWall(GameObject* wall, Vector2 size) {
     return wall;
 }
 
-void RegisterMap(const char* path, Vector2 floor) {
-    GameObject* map = Templates::Create(path);
+void FillArenaBase(GameObject* map, Vector2 floor) {
     GameObject* ground = GameObject::Create("Floor", map->transform());
     for (float x = -floor.x / 2 + FloorTile / 2; x < floor.x / 2; x += FloorTile)
         for (float y = -floor.y / 2 + FloorTile / 2; y < floor.y / 2; y += FloorTile)
@@ -67,6 +67,9 @@ void RegisterMap(const char* path, Vector2 floor) {
     // Paths keep a tank's body (radius 0.36) clear of the walls.
     surface->agentRadius = 0.36f;
 }
+
+namespace {
+void RegisterMap(const char* path, Vector2 floor) { FillArenaBase(Templates::Create(path), floor); }
 
 void RegisterGrid() { MakeWall(Templates::Create("Prefabs/Grid/Wall"), {PieceSize, PieceSize}); }
 }  // namespace

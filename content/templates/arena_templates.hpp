@@ -7,4 +7,13 @@
 inline constexpr const char* SmallMapPath = "Maps/SmallMap";
 inline constexpr const char* MediumMapPath = "Maps/MediumMap";
 
+class GameObject;
+struct Vector2;
+
 void RegisterArenaTemplates();
+
+// Makes `wall` a solid wall of `size` units (tag "Wall", on the wall layer, drawn as a wall).
+GameObject* MakeWall(GameObject* wall, Vector2 size);
+// Gives `map` what an arena base holds: a floor of `floor` units centred on it, the "Border" walls
+// round it and the "Navmesh" builder over it.
+void FillArenaBase(GameObject* map, Vector2 floor);

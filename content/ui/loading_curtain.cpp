@@ -18,8 +18,7 @@ constexpr float EdgeBand = 22;
 constexpr Color Steel = Color::Hex(0x2B3A42);
 constexpr Color SteelLight = Color::Hex(0x3C4F59);
 constexpr Color Rivet = Color::Hex(0x1B252A);
-// The levels of the shipped level file where the boss fights: they play the raid-boss music.
-const std::vector<int> RaidBossLevels{24, 25};
+
 
 Image* Fill(const std::string& name, Transform* parent, Color color) {
     RectTransform* rect = UiKit::Stretched(name, parent);
@@ -110,7 +109,8 @@ GameObject* CreateLoadingCurtain() {
     loading->TopRect = top;
     loading->BottomRect = bottom;
     loading->BlockPanel = block;
-    loading->LevelWithRaidBossMusic = RaidBossLevels;
+    loading->SpecialLevel = LoadingCurtain::HandBuiltLevels;
+    loading->LevelWithRaidBossMusic = LoadingCurtain::RaidBossLevels;
     Toast(root->transform(), loading);
     return root;
 }

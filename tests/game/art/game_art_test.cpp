@@ -9,7 +9,7 @@ namespace {
 const char* const Names[] = {
     "tank_player1_body", "tank_player1_barrel", "tank_player2_body", "tank_player2_barrel", "tank_player3_body",
     "tank_player3_barrel", "tank_enemy_body", "tank_enemy_barrel", "tank_elite_body", "tank_elite_barrel",
-    "tank_boss_body", "tank_boss_barrel", "tank_minion_body", "tank_minion_barrel", "floor", "wall", "crate",
+    "tank_boss_body", "tank_boss_barrel", "tank_minion_body", "tank_minion_barrel", "floor", "wall", "crate", "pillar",
     "crate_debris", "bullet_player", "bullet_enemy", "pickup_boost", "pickup_heal", "pickup_shield", "pickup_triple",
     "pickup_bounce", "pickup_bomb", "shield_bubble", "bomb_blast", "laser_orb", "laser_orb_alert", "laser_beam",
     "laser_hit", "switch_off", "switch_on", "track_mark", "spark", "muzzle_flash", "impact_puff", "explosion_puff",

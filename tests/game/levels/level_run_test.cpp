@@ -1,5 +1,6 @@
-// Every shipped level played to its end by the autoplay bot in the built game, headless and with a
-// fixed seed, one test case per level so that a parallel test run spreads them over the cores.
+// Every shipped level, data and hand-built, must stay winnable: the autoplay bot plays it in the built
+// game, headless, and has to win it on one of a few fixed seeds, without error lines in the log. One
+// test case per level, so that a parallel test run spreads them over the cores.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,20 +13,30 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/loading_curtain.hpp"
 #include "engine/core/app_paths.hpp"
 
 namespace {
 namespace fs = std::filesystem;
 
-// Level numbers of the shipped level file, in file order; empty when it cannot be read (a test
-// below then says so).
+// The seeds tried in turn; a level the bot cannot win on any of them counts as unwinnable.
+constexpr unsigned Seeds[] = {1, 2, 3, 4};
+
+// Level numbers of the shipped level file, in file order, then the hand-built levels; without the
+// file's levels when it cannot be read (a test below then says so).
 std::vector<int> ShippedLevels() {
-    std::vector<int> levels;
+    std::vector<int> levels = LoadingCurtain::HandBuiltLevels;
     std::ifstream file(AppPaths::ResourceFolder() / "dat.txt");
     nlohmann::json list = nlohmann::json::parse(file, nullptr, false);
     if (!list.is_array()) return levels;
     for (const nlohmann::json& level : list)
         if (level.is_object() && level.value("Level", 0) > 0) levels.push_back(level["Level"].get<int>());
+    return levels;
+}
+
+std::vector<int> DataLevels() {
+    std::vector<int> levels = ShippedLevels();
+    levels.erase(levels.begin(), levels.begin() + static_cast<long>(LoadingCurtain::HandBuiltLevels.size()));
     return levels;
 }
 
@@ -39,12 +50,12 @@ struct BotRun {
 };
 
 // Plays `level` with the bot in a scratch data folder; its log is read back for error lines.
-BotRun PlayWithTheBot(int level) {
+BotRun PlayWithTheBot(int level, unsigned seed) {
     char pattern[] = "/tmp/level-run-XXXXXX";
     const fs::path folder = mkdtemp(pattern);
     const fs::path log = folder / "run.log";
-    const std::string command = "'" + GameProgram().string() + "' --headless --autoplay --mute --seed 1 --level " +
-                                std::to_string(level) + " --data-dir '" + (folder / "data").string() + "' --log '" +
+    const std::string command = "'" + GameProgram().string() + "' --headless --autoplay --mute --seed " + std::to_string(seed) +
+                                " --level " + std::to_string(level) + " --data-dir '" + (folder / "data").string() + "' --log '" +
                                 log.string() + "' 2>/dev/null";
     BotRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -64,30 +75,32 @@ BotRun PlayWithTheBot(int level) {
     return run;
 }
 
-TEST(ShippedLevelFile, ListsLevelsToPlay) { EXPECT_FALSE(ShippedLevels().empty()); }
+TEST(ShippedLevelFile, ListsLevelsToPlay) { EXPECT_FALSE(DataLevels().empty()); }
 
 class LevelRunTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(LevelRunTest, TheBotPlaysItToAWinOrALossWithoutErrors) {
+TEST_P(LevelRunTest, TheBotWinsItOnOneOfTheSeeds) {
     ASSERT_TRUE(fs::exists(GameProgram())) << GameProgram() << " is missing: build the tank-battle target";
     const int level = GetParam();
-    const BotRun run = PlayWithTheBot(level);
-    ASSERT_EQ(run.exitCode, 0) << run.lastLine;
-    for (const std::string& line : run.errorLines) ADD_FAILURE() << line;
-
-    const nlohmann::json summary = nlohmann::json::parse(run.lastLine, nullptr, false);
-    ASSERT_TRUE(summary.is_object()) << run.lastLine;
-    EXPECT_EQ(summary["level"], level);
-    const std::string state = summary.value("state", "");
-    ASSERT_TRUE(state == "Win" || state == "Lose") << "the match never ended: " << run.lastLine;
-    // A win leaves no enemy ("0 / all") and a living tank; a loss a dead tank, whatever is left.
-    const float health = summary.value("health", -1.f);
-    if (state == "Win") {
-        EXPECT_EQ(summary.value("counter", "").substr(0, 4), "0 / ") << run.lastLine;
-        EXPECT_GT(health, 0) << run.lastLine;
-    } else {
-        EXPECT_LE(health, 0) << run.lastLine;
+    std::string lines;
+    for (unsigned seed : Seeds) {
+        const BotRun run = PlayWithTheBot(level, seed);
+        ASSERT_EQ(run.exitCode, 0) << run.lastLine;
+        for (const std::string& line : run.errorLines) ADD_FAILURE() << "seed " << seed << ": " << line;
+        const nlohmann::json summary = nlohmann::json::parse(run.lastLine, nullptr, false);
+        ASSERT_TRUE(summary.is_object()) << run.lastLine;
+        EXPECT_EQ(summary["level"], level);
+        const std::string state = summary.value("state", "");
+        ASSERT_TRUE(state == "Win" || state == "Lose") << "the match never ended: " << run.lastLine;
+        if (state == "Win") {
+            // A win leaves no enemy ("0 / all") and a living tank.
+            EXPECT_EQ(summary.value("counter", "").substr(0, 4), "0 / ") << run.lastLine;
+            EXPECT_GT(summary.value("health", -1.f), 0) << run.lastLine;
+            return;
+        }
+        lines += "\n  seed " + std::to_string(seed) + ": " + run.lastLine;
     }
+    ADD_FAILURE() << "level " << level << " was lost on every seed:" << lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelRunTest, ::testing::ValuesIn(ShippedLevels()),

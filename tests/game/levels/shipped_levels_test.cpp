@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "content/ui/loading_curtain.hpp"
 #include "game/core/game_system.hpp"
 
 namespace {
@@ -20,16 +21,25 @@ int FirstLevelFor(const std::string& prefabPath) {
     return 1;
 }
 
-TEST_F(ShippedLevelsTest, NumberedFromOneWithoutGapsOnBothArenaBases) {
+TEST_F(ShippedLevelsTest, DataAndHandBuiltLevelsTogetherNumberFromOneWithoutGapsOrDoubles) {
     ASSERT_TRUE(GameSystem::SceneDatas);
-    const auto& levels = *GameSystem::SceneDatas;
-    ASSERT_GE(levels.size(), 25u);
+    std::multiset<int> numbers(LoadingCurtain::HandBuiltLevels.begin(), LoadingCurtain::HandBuiltLevels.end());
     std::set<MapType> maps;
-    for (size_t i = 0; i < levels.size(); ++i) {
-        EXPECT_EQ(levels[i].Level, static_cast<int>(i) + 1);
-        maps.insert(levels[i].Map);
+    for (const SceneData& level : *GameSystem::SceneDatas) {
+        numbers.insert(level.Level);
+        maps.insert(level.Map);
     }
+    ASSERT_GE(numbers.size(), 32u) << "four full pages of the level picker";
+    int expected = 1;
+    for (int n : numbers) EXPECT_EQ(n, expected++);
     EXPECT_EQ(maps, (std::set<MapType>{MapType::Small, MapType::Medium}));
+}
+
+TEST_F(ShippedLevelsTest, BossesFightOnlyInHandBuiltLevels) {
+    ASSERT_TRUE(GameSystem::SceneDatas);
+    for (const SceneData& level : *GameSystem::SceneDatas)
+        for (const GObject& enemy : *level.LevelData->Enemies)
+            EXPECT_NE(enemy.prefabPath, "Prefabs/Enemy/Boss") << "level " << level.Level;
 }
 
 TEST_F(ShippedLevelsTest, EveryStageSendsEnemiesOfKindsTheLevelAllows) {
@@ -44,6 +54,6 @@ TEST_F(ShippedLevelsTest, EveryStageSendsEnemiesOfKindsTheLevelAllows) {
             kindsSeen.insert(enemy.prefabPath);
         }
     }
-    EXPECT_EQ(kindsSeen.size(), 4u) << "plain, minion, elite and boss tanks all appear";
+    EXPECT_EQ(kindsSeen.size(), 3u) << "plain, minion and elite tanks all appear in data levels";
 }
 }  // namespace
