@@ -16,7 +16,9 @@
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/render/null_renderer.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sdl_renderer.hpp"
 #include "game/core/game_system.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
@@ -81,14 +83,16 @@ bool GameApp::SetUpEngine() {
     if (cl.headless) {
         input.SetPollSdlEvents(false);
         render.SetScreenSize(kWindowWidth, kWindowHeight);
-        if (!cl.screenshot.empty()) render.SetRenderer(Renderer::CreateOffscreen(kWindowWidth, kWindowHeight));
+        // Only a screenshot needs a picture; other headless runs draw into nothing.
+        if (!cl.screenshot.empty()) render.SetRenderer(SdlRenderer::CreateOffscreen(kWindowWidth, kWindowHeight));
+        else render.SetRenderer(std::make_unique<NullRenderer>(kWindowWidth, kWindowHeight));
     } else {
-        auto window = Renderer::OpenWindow("Tank Battle", kWindowWidth, kWindowHeight);
+        auto window = SdlRenderer::OpenWindow("Tank Battle", kWindowWidth, kWindowHeight);
         if (!window) {
             std::cerr << "tank-battle: cannot open a window (" << SDL_GetError() << "); try --headless\n";
             return false;
         }
-        Renderer* r = window.get();
+        SdlRenderer* r = window.get();
         input.AddSdlEventFilter([r](const SDL_Event& e) {
             return e.type == SDL_KEYDOWN && r->HandleFullscreenKey(e.key.keysym.sym, e.key.keysym.mod);
         });

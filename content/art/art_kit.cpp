@@ -11,13 +11,16 @@ Color ArtKit::Shade(Color c, float amount) {
 
 void ArtKit::Add(const std::string& name, int w, int h, std::function<void(PixelPainter&, PixelImage&)> paint,
                  float ppu, Vector2 pivot, SpriteBorder border) {
-    SpriteLibrary::Register(name, {[w, h, paint] {
-                                       PixelImage img(w, h);
-                                       PixelPainter p(img);
-                                       paint(p, img);
-                                       return img;
-                                   },
-                                   pivot, ppu, border});
+    SpriteLibrary::Recipe recipe{[w, h, paint] {
+                                     PixelImage img(w, h);
+                                     PixelPainter p(img);
+                                     paint(p, img);
+                                     return img;
+                                 },
+                                 pivot, ppu, border};
+    recipe.width = w;
+    recipe.height = h;
+    SpriteLibrary::Register(name, std::move(recipe));
 }
 
 void ArtKit::Badge(PixelPainter& p, Vector2 c, float r, Color face) {

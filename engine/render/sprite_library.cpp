@@ -42,7 +42,12 @@ SpritePtr SpriteLibrary::Get(const std::string& name) {
     Slot& slot = it->second;
     if (!slot.sprite && slot.recipe.paint) {
         const Recipe& r = slot.recipe;
-        slot.sprite = Sprite::Create(name, Texture::FromImage(r.paint()), r.pivot, r.pixelsPerUnit, r.border);
+        std::shared_ptr<Texture> texture;
+        if (r.width > 0 && r.height > 0)
+            texture = std::make_shared<Texture>(r.width, r.height, [paint = r.paint] { return paint().ToRgba8(); });
+        else
+            texture = Texture::FromImage(r.paint());
+        slot.sprite = Sprite::Create(name, std::move(texture), r.pivot, r.pixelsPerUnit, r.border);
     }
     return slot.sprite;
 }

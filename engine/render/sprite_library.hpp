@@ -1,7 +1,9 @@
 #pragma once
-// Sprites by name. A sprite is registered as a recipe (a function that paints its picture) and painted
-// on first use; Get of an unknown name logs a warning once and returns nullptr. The game's own sprites
-// are registered by content/art.
+// Sprites by name. A sprite is registered as a recipe (a function that paints its picture). A recipe
+// that states its size gives its sprite at once and is painted only when the picture's pixels are
+// first needed (a back end that shows no picture never needs them); one without a size is painted on
+// the first Get. Get of an unknown name logs a warning once and returns nullptr. The game's own
+// sprites are registered by content/art.
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@ public:
         Vector2 pivot{0.5f, 0.5f};
         float pixelsPerUnit = 100;
         SpriteBorder border;
+        // The size that `paint` makes, when known beforehand; 0 × 0 when not.
+        int width = 0, height = 0;
     };
 
     // Adds or replaces the recipe for `name`; a sprite already made from the old recipe is dropped.

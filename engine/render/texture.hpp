@@ -1,21 +1,30 @@
 #pragma once
-// A picture ready for drawing. It keeps its pixels in memory and uploads them to each Renderer that
-// draws it, on first use, so the same Texture works with the window and the off-screen back end and
+// A picture ready for drawing. It keeps its pixels in memory, painted when first asked for if it was
+// made from a painter (a back end that shows no picture never asks), and each back end that draws it
+// keeps its own upload here, made on first use, so the same Texture works with every back end and
 // survives a change of renderer.
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/pixel_image.hpp"
 
-struct SDL_Texture;
-class Renderer;
+// A back end's copy of a texture (on the GPU, say); destroying it frees that copy.
+class TextureUpload {
+public:
+    virtual ~TextureUpload() = default;
+};
 
 class Texture {
 public:
+    using Painter = std::function<std::vector<std::uint8_t>()>;
+
     // `rgba` holds width × height × 4 bytes (R, G, B, A), row 0 at the top.
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
+    // Pixels that `paint` makes (as `rgba` above) the first time they are needed.
+    Texture(int width, int height, Painter paint);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -24,12 +33,19 @@ public:
 
     int width() const { return w; }
     int height() const { return h; }
-    const std::vector<std::uint8_t>& rgba() const { return bytes; }
-    // The GPU-side copy for `renderer`, made on first call; nullptr if the upload fails.
-    SDL_Texture* HandleFor(Renderer& renderer);
+    const std::vector<std::uint8_t>& rgba() const;
+    bool isPainted() const { return !painter; }
+
+    // The upload that the renderer with id `rendererId` keeps here; nullptr before its first.
+    TextureUpload* UploadFor(std::uint64_t rendererId) const;
+    // Keeps `upload` (which may be nullptr after a failed upload, so it is not tried again).
+    void KeepUpload(std::uint64_t rendererId, std::unique_ptr<TextureUpload> upload);
+    // Whether the renderer has tried to upload this texture.
+    bool HasUploadFor(std::uint64_t rendererId) const;
 
 private:
     int w, h;
-    std::vector<std::uint8_t> bytes;
-    std::map<std::uint64_t, SDL_Texture*> uploads;  // by Renderer::id()
+    mutable std::vector<std::uint8_t> bytes;
+    mutable Painter painter;
+    std::vector<std::pair<std::uint64_t, std::unique_ptr<TextureUpload>>> uploads;
 };

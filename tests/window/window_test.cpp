@@ -7,13 +7,14 @@
 #include "engine/core/core.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sdl_renderer.hpp"
 
 namespace {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        auto window = Renderer::OpenWindow("Tank Battle test", 640, 360);
+        auto window = SdlRenderer::OpenWindow("Tank Battle test", 640, 360);
         ASSERT_NE(window, nullptr);
         windowId = SDL_GetWindowID(window->window());
         engine.System<RenderSystem>().SetRenderer(std::move(window));

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/debug.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/render/sdl_renderer.hpp"
 
 namespace {
 SpritePtr SolidSprite(Color c, int w = 8, int h = 8, SpriteBorder border = {}) {
@@ -21,11 +21,11 @@ void ExpectColor(Color actual, Color expected, const char* where) {
 class OffscreenRenderer : public ::testing::Test {
 protected:
     void SetUp() override {
-        r = Renderer::CreateOffscreen(64, 64);
+        r = SdlRenderer::CreateOffscreen(64, 64);
         ASSERT_TRUE(r);
         r->Clear(Color::black());
     }
-    std::unique_ptr<Renderer> r;
+    std::unique_ptr<SdlRenderer> r;
 };
 
 TEST_F(OffscreenRenderer, HasTheRequestedSizeAndClearsToAColour) {
@@ -216,18 +216,18 @@ TEST_F(OffscreenRenderer, SavingToAMissingFolderFailsWithAMessage) {
 TEST(Texture, OneTextureDrawsOnASecondRendererAfterTheFirstIsGone) {
     auto red = SolidSprite(Color::red());
     {
-        auto first = Renderer::CreateOffscreen(16, 16);
+        auto first = SdlRenderer::CreateOffscreen(16, 16);
         first->DrawSprite(*red, {0, 0, 16, 16});
         ExpectColor(first->ReadPixel(8, 8), Color::red(), "first renderer");
     }
-    auto second = Renderer::CreateOffscreen(16, 16);
+    auto second = SdlRenderer::CreateOffscreen(16, 16);
     second->Clear(Color::black());
     second->DrawSprite(*red, {0, 0, 16, 16});
     ExpectColor(second->ReadPixel(8, 8), Color::red(), "second renderer");
 }
 
 TEST(WindowRenderer, OpensAndTogglesFullscreenOnF11AndAltEnterOnly) {
-    auto w = Renderer::OpenWindow("test", 320, 180);
+    auto w = SdlRenderer::OpenWindow("test", 320, 180);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->isOffscreen());
     EXPECT_EQ(w->width(), 320);

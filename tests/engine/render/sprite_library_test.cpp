@@ -25,6 +25,25 @@ TEST(SpriteLibrary, PaintsARecipeOnceOnFirstUseWithItsSettings) {
     EXPECT_EQ(a->border, (SpriteBorder{1, 0, 1, 0}));
 }
 
+TEST(SpriteLibrary, ARecipeOfKnownSizeIsPaintedOnlyWhenItsPixelsAreNeeded) {
+    SpriteLibrary::Clear();
+    int painted = 0;
+    SpriteLibrary::Recipe recipe{[&] {
+        ++painted;
+        return PixelImage(4, 2, Color::red());
+    }};
+    recipe.width = 4;
+    recipe.height = 2;
+    SpriteLibrary::Register("sized", recipe);
+    SpritePtr s = SpriteLibrary::Get("sized");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->rect, Rect(0, 0, 4, 2));
+    EXPECT_EQ(painted, 0);
+    EXPECT_EQ(s->texture->rgba()[0], 255);
+    EXPECT_EQ(s->texture->rgba()[1], 0);
+    EXPECT_EQ(painted, 1);
+}
+
 TEST(SpriteLibrary, UnknownNamesWarnOnceAndGiveNothing) {
     SpriteLibrary::Clear();
     LogCapture log;

@@ -6,12 +6,13 @@
 #include "engine/core/core.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sdl_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        rs.SetRenderer(Renderer::CreateOffscreen(64, 64));
+        rs.SetRenderer(SdlRenderer::CreateOffscreen(64, 64));
         ASSERT_TRUE(rs.renderer());
         cameraObject = GameObject::Create("Main Camera");
         cameraObject->tag = "MainCamera";

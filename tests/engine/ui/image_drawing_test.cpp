@@ -1,6 +1,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/pixel_image.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/render/sdl_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "tests/engine/ui/ui_test_scene.hpp"
@@ -15,7 +15,7 @@ class ImageDrawingTest : public UiTestScene {
 protected:
     void SetUp() override {
         UiTestScene::SetUp();
-        auto out = Renderer::CreateOffscreen(800, 600);
+        auto out = SdlRenderer::CreateOffscreen(800, 600);
         ASSERT_TRUE(out);
         renderer = out.get();
         engine.System<RenderSystem>().SetRenderer(std::move(out));

@@ -7,6 +7,7 @@
 #include "engine/core/core.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sdl_renderer.hpp"
 
 namespace {
 // The documented drawing example, drawn off-screen at 1280 × 720. Setting TB_WRITE_DRAWING_EXAMPLE
@@ -15,7 +16,7 @@ class DrawingExampleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.System<InputSystem>().SetPollSdlEvents(false);
-        rs.SetRenderer(Renderer::CreateOffscreen(1280, 720));
+        rs.SetRenderer(SdlRenderer::CreateOffscreen(1280, 720));
         ASSERT_TRUE(rs.renderer());
         DrawingExample::Build();
         engine.RunFrames(2);

@@ -3,6 +3,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sdl_renderer.hpp"
 #include "engine/render/pixel_image.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/canvas.hpp"
@@ -75,7 +76,7 @@ TEST_F(PresentationTest, ATurnedTankStillShowsItsBarUprightAboveItsCentre) {
 
 TEST_F(PresentationTest, TheBarIsDrawnInTheWorldAboveItsTank) {
     RenderSystem& rs = engine.System<RenderSystem>();
-    rs.SetRenderer(Renderer::CreateOffscreen(64, 64));
+    rs.SetRenderer(SdlRenderer::CreateOffscreen(64, 64));
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
     auto* camera = eye->AddComponent<Camera>();
