@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/render/renderer.hpp"
+#include "engine/render/sdl_renderer.hpp"
 #include "game/frontend/content_controller.hpp"
 
 namespace {
@@ -108,7 +108,7 @@ void Draw(Renderer& r, const std::vector<LevelRating>& rows) {
 }  // namespace
 
 bool RatingPlot::SavePng(const std::vector<LevelRating>& rows, const std::string& path, std::string* error) {
-    std::unique_ptr<Renderer> r = Renderer::CreateOffscreen(Width, Height);
+    std::unique_ptr<SdlRenderer> r = SdlRenderer::CreateOffscreen(Width, Height);
     if (!r) {
         if (error) *error = "no off-screen surface to draw on";
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Which of the tanks' layers meet. Bullets never touch the side that fired them nor each other's
 // kind; a player bullet and an enemy bullet do meet, and cancel. Enemy tanks belong on Enemy: the
-// player's aim rays see that layer and enemy bullets pass through it.
+// player's aim rays see that layer and enemy bullets pass through it. Bullets pass through everything
+// on "Ignore Raycast".
 #include <cstdint>
 
 class TankLayers {

@@ -58,15 +58,19 @@ std::optional<Vector3> DetectEnemyCollider::ChooseTarget() const {
         Vector3 position;
         float distance;
     };
-    std::vector<Candidate> inSight;
+    std::vector<Candidate> byDistance;
     for (const Ref<GameObject>& enemy : enemies) {
         if (!enemy) continue;
         Vector3 at = enemy->transform()->position();
-        RaycastHit2D hit = Physics2D::Raycast(from, Vector2(at - from), PlayerController::RayLength, player->DetectLayer);
-        if (hit && TagContains(hit.collider->gameObject(), Tags::AnyTank)) inSight.push_back({at, Vector3::Distance(at, from)});
+        byDistance.push_back({at, Vector3::Distance(at, from)});
     }
-    if (inSight.empty()) return std::nullopt;
-    auto nearest = std::min_element(inSight.begin(), inSight.end(),
-                                    [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-    return nearest->position;
+    // Nearest first, so the first one in sight is the choice and most frames cast a single ray; the
+    // stable sort keeps the list's order among equal distances.
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    for (const Candidate& c : byDistance) {
+        RaycastHit2D hit = Physics2D::Raycast(from, Vector2(c.position - from), PlayerController::RayLength, player->DetectLayer);
+        if (hit && TagContains(hit.collider->gameObject(), Tags::AnyTank)) return c.position;
+    }
+    return std::nullopt;
 }

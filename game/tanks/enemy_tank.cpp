@@ -1,5 +1,6 @@
 #include "game/tanks/enemy_tank.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/collider_2d.hpp"
@@ -125,14 +126,27 @@ void EnemyTank::AimAndFire() {
     Vector3 player = Target->position();
     if (Barrel) Barrel->transform()->SetRotationZ(UpTowards(player - here));
     Vector3 muzzle = BulletSpawnPosition ? BulletSpawnPosition->position() : here;
-    hit = Physics2D::Raycast(muzzle, Vector2(player - muzzle), FireRange, layer);
-    if (hit && hit.collider->gameObject()->CompareTag(Tags::AllyTank) && timer > attackSpeed) {
+    // The line of fire matters only to a loaded gun with the target in reach: no ray otherwise.
+    bool ready = timer > attackSpeed && InReach(muzzle);
+    hit = ready ? Physics2D::Raycast(muzzle, Vector2(player - muzzle), FireRange, layer) : RaycastHit2D{};
+    if (hit && hit.collider->gameObject()->CompareTag(Tags::AllyTank)) {
         PlayerFound = true;
         ShootSuccess();
     } else {
         PlayerFound = false;
     }
     BarrelDirection = Vector2(muzzle - here);
+}
+
+bool EnemyTank::InReach(Vector3 muzzle) const {
+    Vector2 from(muzzle);
+    for (Collider2D* body : Target->gameObject()->GetComponents<Collider2D>()) {
+        Bounds box = body->bounds();
+        Vector2 lo(box.min()), hi(box.max());
+        Vector2 nearest{std::clamp(from.x, lo.x, hi.x), std::clamp(from.y, lo.y, hi.y)};
+        if ((nearest - from).sqrMagnitude() <= FireRange * FireRange) return true;
+    }
+    return false;
 }
 
 void EnemyTank::FacePath() {

@@ -73,5 +73,7 @@ protected:
 private:
     void ResetSleepTimer();
     void AimAndFire();
+    // Whether a collider of the target lies within FireRange of the muzzle (else no ray can reach it).
+    bool InReach(Vector3 muzzle) const;
     void FacePath();
 };
