@@ -66,7 +66,11 @@ void RegisterBullet(const char* path, const char* tag, int layer, const char* sp
     GameObject* t = Templates::Create(path);
     t->tag = tag;
     t->layer = layer;
+    // Moved by position, it meets walls, tanks, crates and the other side's bullets but pushes nothing:
+    // hundreds in flight cost no Box2D bodies.
     auto* body = t->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetUseFullKinematicContacts(true);
     body->SetGravityScale(0);
     body->SetFreezeRotation(true);
     t->AddComponent<CircleCollider2D>()->SetRadius(BulletRadius);

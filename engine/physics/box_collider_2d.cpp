@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
 
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/shape_buffer.hpp"
 
 void BoxCollider2D::SetSize(Vector2 value) {
     if (sizeValue == value) return;
@@ -25,11 +23,9 @@ Vector2 BoxCollider2D::WorldExtents(Vector2 half, float angle) const {
     return {half.x * c + half.y * s, half.x * s + half.y * c};
 }
 
-b2Fixture* BoxCollider2D::CreateFixture(b2Body* body, const ShapePlacement& p, b2FixtureDef& def) const {
-    b2PolygonShape box;
-    box.SetAsBox(p.half.x, p.half.y, b2Vec2(p.center.x, p.center.y), p.angle);
-    def.shape = &box;
-    return body->CreateFixture(&def);
+void BoxCollider2D::BuildShape(const ShapePlacement& p, ShapeBuffer& out) const {
+    out.polygon.SetAsBox(p.half.x, p.half.y, b2Vec2(p.center.x, p.center.y), p.angle);
+    out.shape = &out.polygon;
 }
 
 Vector2 BoxCollider2D::ClosestPointLocal(Vector2 local, Vector2 half) const {

@@ -10,7 +10,7 @@ public:
 protected:
     Vector2 ScaledHalfSize(Vector2 absScale) const override;
     Vector2 WorldExtents(Vector2 half, float angle) const override;
-    b2Fixture* CreateFixture(b2Body* body, const ShapePlacement& placement, b2FixtureDef& def) const override;
+    void BuildShape(const ShapePlacement& placement, ShapeBuffer& out) const override;
     Vector2 ClosestPointLocal(Vector2 local, Vector2 half) const override;
 
 private:

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_circle_shape.h>
-#include <box2d/b2_fixture.h>
 
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/shape_buffer.hpp"
 
 void CircleCollider2D::SetRadius(float value) {
     if (radiusValue == value) return;
@@ -22,12 +20,10 @@ Vector2 CircleCollider2D::ScaledHalfSize(Vector2 absScale) const {
 
 Vector2 CircleCollider2D::WorldExtents(Vector2 half, float) const { return half; }
 
-b2Fixture* CircleCollider2D::CreateFixture(b2Body* body, const ShapePlacement& p, b2FixtureDef& def) const {
-    b2CircleShape circle;
-    circle.m_p.Set(p.center.x, p.center.y);
-    circle.m_radius = p.half.x;
-    def.shape = &circle;
-    return body->CreateFixture(&def);
+void CircleCollider2D::BuildShape(const ShapePlacement& p, ShapeBuffer& out) const {
+    out.circle.m_p.Set(p.center.x, p.center.y);
+    out.circle.m_radius = p.half.x;
+    out.shape = &out.circle;
 }
 
 Vector2 CircleCollider2D::ClosestPointLocal(Vector2 local, Vector2 half) const {

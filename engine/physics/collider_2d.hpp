@@ -14,8 +14,9 @@
 class b2Body;
 class b2Fixture;
 class PhysicsWorld;
+class QueryShapes;
 class Rigidbody2D;
-struct b2FixtureDef;
+struct ShapeBuffer;
 
 class Collider2D : public Component {
 public:
@@ -52,7 +53,8 @@ protected:
     virtual Vector2 ScaledHalfSize(Vector2 absScale) const = 0;
     // Half extents of the world-aligned box around the shape turned by `angle` radians.
     virtual Vector2 WorldExtents(Vector2 half, float angle) const = 0;
-    virtual b2Fixture* CreateFixture(b2Body* body, const ShapePlacement& placement, b2FixtureDef& def) const = 0;
+    // The Box2D shape at `placement`, built into `out`.
+    virtual void BuildShape(const ShapePlacement& placement, ShapeBuffer& out) const = 0;
     // Nearest point to `local` within the shape centred at the origin with these half extents.
     virtual Vector2 ClosestPointLocal(Vector2 local, Vector2 half) const = 0;
     // Asks the physics world to rebuild the shape before the next step or query.
@@ -60,7 +62,11 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class QueryShapes;
     friend class ContactDispatcher;
+
+    // Has a shape in physics: a Box2D fixture, or a query shape of a kinematic-contacts body.
+    bool inPhysics() const { return fixture || queryIndex >= 0; }
 
     // The shape in world space: centre, turn in radians and scaled half extents.
     ShapePlacement WorldPlacement() const;
@@ -80,5 +86,6 @@ private:
     uint32_t serial = 0;
     int layerCache = 0;
     int registryIndex = -1;
+    int queryIndex = -1;
     bool dirty = false;
 };

@@ -38,12 +38,12 @@ ContactDispatcher::Pair* ContactDispatcher::Find(int idA, int idB) {
 void ContactDispatcher::Erase(int idA, int idB) { pairs.erase(PairKey(idA, idB)); }
 
 void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events, uint64_t step) {
-    // Resolve fixtures to colliders before any callback can remove a fixture.
+    // Take handles and shape serials before any callback can remove a collider.
     std::vector<Pending> pending;
     pending.reserve(events.size());
     for (const ContactEvent& e : events) {
-        Collider2D* a = Collider2D::FromFixture(e.fixtureA);
-        Collider2D* b = Collider2D::FromFixture(e.fixtureB);
+        Collider2D* a = e.colliderA;
+        Collider2D* b = e.colliderB;
         pending.push_back({e.begin, e.trigger, Ref<Collider2D>(a), Ref<Collider2D>(b), a->serial, b->serial, &e});
     }
     for (const Pending& p : pending) {
@@ -53,7 +53,7 @@ void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events, uint64_
         int ia = a->GetInstanceID(), ib = b->GetInstanceID();
         if (p.begin) {
             // A shape rebuilt or removed by an earlier callback reports its own contacts later.
-            if (a->serial != p.serialA || b->serial != p.serialB || !a->fixture || !b->fixture) continue;
+            if (a->serial != p.serialA || b->serial != p.serialB || !a->inPhysics() || !b->inPhysics()) continue;
             if (Pair* known = Find(ia, ib)) {
                 known->unconfirmed = false;
                 continue;

@@ -1,5 +1,7 @@
 #include "engine/physics/contact_recorder.hpp"
 
+#include "engine/physics/collider_2d.hpp"
+
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -8,9 +10,9 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     if (muted) return;
     ContactEvent e;
     e.begin = true;
-    e.fixtureA = contact->GetFixtureA();
-    e.fixtureB = contact->GetFixtureB();
-    e.trigger = e.fixtureA->IsSensor() || e.fixtureB->IsSensor();
+    e.colliderA = Collider2D::FromFixture(contact->GetFixtureA());
+    e.colliderB = Collider2D::FromFixture(contact->GetFixtureB());
+    e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     if (!e.trigger) {
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
@@ -28,9 +30,9 @@ void ContactRecorder::EndContact(b2Contact* contact) {
     if (muted) return;
     ContactEvent e;
     e.begin = false;
-    e.fixtureA = contact->GetFixtureA();
-    e.fixtureB = contact->GetFixtureB();
-    e.trigger = e.fixtureA->IsSensor() || e.fixtureB->IsSensor();
+    e.colliderA = Collider2D::FromFixture(contact->GetFixtureA());
+    e.colliderB = Collider2D::FromFixture(contact->GetFixtureB());
+    e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     events.push_back(e);
 }
 

@@ -7,14 +7,14 @@
 
 #include "engine/core/math.hpp"
 
-class b2Fixture;
+class Collider2D;
 
 struct ContactEvent {
     bool begin = true;
     // Either fixture is a sensor: an overlap, with no contact points.
     bool trigger = false;
-    b2Fixture* fixtureA = nullptr;
-    b2Fixture* fixtureB = nullptr;
+    Collider2D* colliderA = nullptr;
+    Collider2D* colliderB = nullptr;
     // Points and the normal pointing from A towards B, taken when the contact began.
     int pointCount = 0;
     Vector2 points[2];
@@ -30,6 +30,8 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
+    // Adds an event found outside Box2D (a query shape's contact), in step order.
+    void Record(const ContactEvent& e) { events.push_back(e); }
     // Hands over everything recorded since the last call.
     std::vector<ContactEvent> Take();
 

@@ -13,7 +13,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     RaycastHit2D result;
     auto hit = world.RayCastFirst(origin, direction, distance, layerMask, world.queriesHitTriggers);
     if (!hit) return result;
-    Collider2D* c = Collider2D::FromFixture(hit->fixture);
+    Collider2D* c = hit->collider;
     result.point = hit->point;
     result.normal = hit->normal;
     result.distance = hit->distance;

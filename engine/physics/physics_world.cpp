@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/physics/shape_buffer.hpp"
 
 namespace {
 constexpr float MinExtent = 0.001f;
@@ -82,6 +83,12 @@ PhysicsWorld::~PhysicsWorld() {
         rb->body = nullptr;
         rb->registryIndex = -1;
     }
+    for (Rigidbody2D* rb : queryBodies) {
+        rb->world = nullptr;
+        rb->queryBody = false;
+        rb->registryIndex = -1;
+    }
+    for (Collider2D* c : colliders) c->queryIndex = -1;
     world->SetContactListener(nullptr);
 }
 
@@ -100,12 +107,14 @@ void PhysicsWorld::FixedStep(float dt) {
         rb->body->SetLinearVelocity(b2Vec2((rb->moveTarget.x - p.x) / dt, (rb->moveTarget.y - p.y) / dt));
     }
     ++stepCount;
+    queries.Collide(*world, layers, recorder);
     world->Step(dt, 8, 3);
     for (Rigidbody2D* rb : movers) {
         rb->body->SetLinearVelocity(b2Vec2(rb->velocityBeforeMove.x, rb->velocityBeforeMove.y));
         rb->hasMoveTarget = false;
     }
     movers.clear();
+    MoveQueryBodies(dt);
     WriteBack();
     dispatcher.Deliver(recorder.Take(), stepCount);
 }
@@ -116,6 +125,7 @@ void PhysicsWorld::SyncTransforms() {
         if (rb->transform()->version() != rb->syncedVersion) SyncBodyToTransform(rb);
     SyncColliders();
     BuildPending();
+    queries.Sync();
 }
 
 void PhysicsWorld::SyncBodyToTransform(Rigidbody2D* rb) {
@@ -216,13 +226,22 @@ void PhysicsWorld::BuildPending() {
 
 void PhysicsWorld::Build(Collider2D* c) {
     Rigidbody2D* rb = c->GetComponentInParent<Rigidbody2D>();
-    if (rb && !rb->body) {
+    if (rb && !rb->body && !rb->queryBody) {
         // Its body is disabled (or not enabled yet): out of physics until the body comes back.
-        if (c->fixture || c->ownStaticBody) {
+        if (c->inPhysics() || c->ownStaticBody) {
             DropFixture(c, false);
             dispatcher.RemoveCollider(c);
         }
         return;
+    }
+    if (rb && rb->queryBody) {
+        BuildQueryShape(c, rb);
+        return;
+    }
+    if (c->queryIndex >= 0) {
+        // It moved from a query body to a Box2D one (or none): a different contact from here on.
+        queries.Remove(c);
+        dispatcher.RemoveCollider(c);
     }
     const Transform* frame = rb ? rb->transform() : c->transform();
     ShapePlacement placement = c->PlacementIn(frame);
@@ -250,20 +269,41 @@ void PhysicsWorld::Build(Collider2D* c) {
 }
 
 void PhysicsWorld::CreateFixture(Collider2D* c, b2Body* target, const ShapePlacement& placement) {
+    ShapeBuffer shape;
+    c->BuildShape(placement, shape);
     b2FixtureDef def;
+    def.shape = shape.shape;
     def.density = 1.f;
     def.friction = 0.2f;
     def.isSensor = c->isTrigger();
     def.userData.pointer = reinterpret_cast<uintptr_t>(c);
     c->layerCache = c->gameObject()->layer;
-    c->fixture = c->CreateFixture(target, placement, def);
+    c->fixture = target->CreateFixture(&def);
     c->built = placement;
     c->builtParent = c->transform()->parent();
     c->syncedVersion = c->transform()->version();
     ++c->serial;
 }
 
+void PhysicsWorld::BuildQueryShape(Collider2D* c, Rigidbody2D* rb) {
+    bool had = c->inPhysics();
+    bool triggerChanged = had && (c->fixture ? c->fixture->IsSensor() : queries.IsTrigger(c)) != c->isTrigger();
+    bool sameBody = c->queryIndex >= 0 && queries.BodyOf(c) == rb;
+    if (sameBody && !triggerChanged && c->PlacementIn(c->transform()).SameAs(c->built)) {
+        c->builtParent = c->transform()->parent();
+        c->syncedVersion = c->transform()->version();
+        return;
+    }
+    DropFixture(c, false);
+    queries.Add(c, rb);
+    c->syncedVersion = c->transform()->version();
+    if (!had) return;
+    if (triggerChanged || !sameBody) dispatcher.RemoveCollider(c);
+    else dispatcher.Unconfirm(c, stepCount);
+}
+
 void PhysicsWorld::DropFixture(Collider2D* c, bool keepOwnBody) {
+    queries.Remove(c);
     recorder.muted = true;
     if (c->fixture) {
         c->fixture->GetBody()->DestroyFixture(c->fixture);
@@ -278,6 +318,10 @@ void PhysicsWorld::DropFixture(Collider2D* c, bool keepOwnBody) {
 
 void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     if (rb->registryIndex >= 0) return;
+    if (rb->type == RigidbodyType2D::Kinematic && rb->fullKinematicContacts) {
+        AddQueryBody(rb);
+        return;
+    }
     const Transform* t = rb->transform();
     b2BodyDef def;
     def.type = ToBox2D(rb->type);
@@ -302,6 +346,10 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb, bool notify) {
     if (rb->registryIndex < 0) return;
+    if (rb->queryBody) {
+        RemoveQueryBody(rb, notify);
+        return;
+    }
     std::vector<Collider2D*> carried;
     for (b2Fixture* f = rb->body->GetFixtureList(); f; f = f->GetNext()) carried.push_back(Collider2D::FromFixture(f));
     for (Collider2D* c : carried) DropFixture(c, true);
@@ -329,7 +377,59 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb, bool notify) {
     }
 }
 
+void PhysicsWorld::AddQueryBody(Rigidbody2D* rb) {
+    rb->world = this;
+    rb->queryBody = true;
+    rb->registryIndex = static_cast<int>(queryBodies.size());
+    queryBodies.push_back(rb);
+    MarkSubtreeDirty(rb);
+}
+
+void PhysicsWorld::RemoveQueryBody(Rigidbody2D* rb, bool notify) {
+    std::vector<Collider2D*> carried;
+    for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
+        if (queries.BodyOf(c) == rb) carried.push_back(c);
+    for (Collider2D* c : carried) queries.Remove(c);
+    rb->storedVelocity = {};
+    rb->storedAngularVelocity = 0;
+    Rigidbody2D* last = queryBodies.back();
+    queryBodies[static_cast<size_t>(rb->registryIndex)] = last;
+    last->registryIndex = rb->registryIndex;
+    queryBodies.pop_back();
+    rb->registryIndex = -1;
+    rb->queryBody = false;
+    rb->world = nullptr;
+    for (Collider2D* c : carried) MarkDirty(c);
+    for (Collider2D* c : carried) {
+        if (notify) dispatcher.RemoveCollider(c);
+        else dispatcher.Forget(c);
+    }
+}
+
+void PhysicsWorld::MoveQueryBodies(float dt) {
+    bool moved = false;
+    for (Rigidbody2D* rb : queryBodies) {
+        if (rb->storedVelocity == Vector2::zero() && rb->storedAngularVelocity == 0) continue;
+        moved = true;
+        Transform* t = rb->transform();
+        Vector3 p = t->position();
+        t->SetPosition({p.x + rb->storedVelocity.x * dt, p.y + rb->storedVelocity.y * dt, p.z});
+        if (rb->storedAngularVelocity != 0 && !rb->fixedRotation)
+            t->SetRotationZ(t->rotationZ() + rb->storedAngularVelocity * dt);
+    }
+    // Queries after the step see them where they went, as they see Box2D bodies.
+    if (moved) queries.Sync();
+}
+
 void PhysicsWorld::ChangeBodyType(Rigidbody2D* rb) {
+    bool query = rb->type == RigidbodyType2D::Kinematic && rb->fullKinematicContacts;
+    if (query != rb->queryBody) {
+        // Between Box2D and the query shapes: out of physics and back in.
+        RemoveBody(rb);
+        AddBody(rb);
+        return;
+    }
+    if (!rb->body) return;
     recorder.muted = true;
     rb->body->SetType(ToBox2D(rb->type));
     recorder.muted = false;
@@ -374,13 +474,24 @@ std::optional<PhysicsWorld::RayHit> PhysicsWorld::RayCastFirst(Vector2 origin, V
     float length = std::min(distance, MaxRayDistance);
     b2Vec2 p1(origin.x, origin.y);
     FirstHitQuery query(p1, layerMask, hitTriggers);
-    world->RayCast(&query, p1, p1 + length * b2Vec2(dir.x, dir.y));
-    if (!query.hit) return std::nullopt;
+    b2Vec2 p2 = p1 + length * b2Vec2(dir.x, dir.y);
+    world->RayCast(&query, p1, p2);
     RayHit hit;
-    hit.fixture = query.hit;
-    hit.distance = query.hitFraction * length;
-    hit.point = {query.hitPoint.x, query.hitPoint.y};
-    hit.normal = {query.hitNormal.x, query.hitNormal.y};
+    if (query.hit) {
+        hit.collider = Collider2D::FromFixture(query.hit);
+        hit.distance = query.hitFraction * length;
+        hit.point = {query.hitPoint.x, query.hitPoint.y};
+        hit.normal = {query.hitNormal.x, query.hitNormal.y};
+    }
+    if (layerMask & queries.LayerBits()) {
+        if (auto nearer = queries.RayCast(p1, p2, query.hit ? query.hitFraction : 1.f, layerMask, hitTriggers)) {
+            hit.collider = nearer->collider;
+            hit.distance = nearer->fraction * length;
+            hit.point = nearer->point;
+            hit.normal = nearer->normal;
+        }
+    }
+    if (!hit.collider) return std::nullopt;
     // Over a long ray Box2D's float sums lose the shape's size; cast again from just before the hit.
     if (length > 100.f) {
         float from = std::max(0.f, hit.distance - 1.f);
@@ -390,7 +501,9 @@ std::optional<PhysicsWorld::RayHit> PhysicsWorld::RayCastFirst(Vector2 origin, V
         in.p2 = p1 + to * b2Vec2(dir.x, dir.y);
         in.maxFraction = 1.f;
         b2RayCastOutput out;
-        if (query.hit->RayCast(&out, in, 0)) {
+        bool again = hit.collider->fixture ? hit.collider->fixture->RayCast(&out, in, 0)
+                                           : queries.RayCastOne(hit.collider, in, out);
+        if (again) {
             hit.distance = from + out.fraction * (to - from);
             b2Vec2 p = in.p1 + out.fraction * (in.p2 - in.p1);
             hit.point = {p.x, p.y};
@@ -420,5 +533,6 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 center, float radiu
         if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) continue;
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     }
+    if (layerMask & queries.LayerBits()) queries.Overlap(circle, at, box, layerMask, hitTriggers, out);
     return out;
 }

@@ -4,8 +4,9 @@
 //
 // Each fixed step of scaled time (none at time scale 0), in order:
 //   1. shapes of new or changed colliders are built; bodies jump to transforms that code moved
-//   2. Box2D steps (8 velocity and 3 position iterations); contacts are only recorded meanwhile
-//   3. transforms of the bodies that moved are written back
+//   2. the query shapes of kinematic bodies with full kinematic contacts are tested where they
+//      stand; then Box2D steps (8 velocity and 3 position iterations); contacts are only recorded
+//   3. transforms of the bodies that moved are written back (query bodies move by their velocity)
 //   4. collision and trigger enters and exits are delivered, then one trigger stay per touching
 //      pair (the step of its enter included)
 // At the start of every frame step 1 also runs, so queries made while paused see moved objects.
@@ -21,6 +22,7 @@
 #include "engine/physics/contact_dispatcher.hpp"
 #include "engine/physics/contact_recorder.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
+#include "engine/physics/query_shapes.hpp"
 #include "engine/physics/shape_placement.hpp"
 
 class b2Body;
@@ -49,14 +51,14 @@ public:
     void SyncTransforms();
 
     struct RayHit {
-        b2Fixture* fixture = nullptr;
+        Collider2D* collider = nullptr;
         Vector2 point;
         Vector2 normal;
         float fraction = 0;
         float distance = 0;
     };
-    // The nearest fixture on a layer of `layerMask` along the ray, skipping fixtures that contain
-    // the origin (and sensors unless `hitTriggers`). Direction need not be unit length; distance
+    // The nearest shape on a layer of `layerMask` along the ray, skipping shapes that contain
+    // the origin (and triggers unless `hitTriggers`). Direction need not be unit length; distance
     // may be infinite.
     std::optional<RayHit> RayCastFirst(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,
                                        bool hitTriggers);
@@ -93,6 +95,10 @@ private:
     void WriteBack();
     void MarkSubtreeDirty(Rigidbody2D* rb);
     void Refilter(b2Fixture* fixture);
+    void AddQueryBody(Rigidbody2D* rb);
+    void RemoveQueryBody(Rigidbody2D* rb, bool notify);
+    void BuildQueryShape(Collider2D* collider, Rigidbody2D* body);
+    void MoveQueryBodies(float dt);
 
     std::unique_ptr<b2World> world;
     ContactRecorder recorder;
@@ -100,6 +106,8 @@ private:
     LayerCollisionMatrix layers;
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> bodies;
+    std::vector<Rigidbody2D*> queryBodies;
+    QueryShapes queries;
     std::vector<Collider2D*> dirty;
     std::vector<Rigidbody2D*> movers;
     uint64_t stepCount = 0;

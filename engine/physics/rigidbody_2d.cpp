@@ -13,7 +13,8 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       gravity(other.gravity),
       fixedRotation(other.fixedRotation),
       linearDamping(other.linearDamping),
-      angularDamping(other.angularDamping) {}
+      angularDamping(other.angularDamping),
+      fullKinematicContacts(other.fullKinematicContacts) {}
 
 Rigidbody2D::~Rigidbody2D() {
     if (world) world->RemoveBody(this, false);
@@ -32,7 +33,13 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     if (type == value) return;
     type = value;
-    if (body) world->ChangeBodyType(this);
+    if (world) world->ChangeBodyType(this);
+}
+
+void Rigidbody2D::SetUseFullKinematicContacts(bool value) {
+    if (fullKinematicContacts == value) return;
+    fullKinematicContacts = value;
+    if (world) world->ChangeBodyType(this);
 }
 
 Vector2 Rigidbody2D::velocity() const {

@@ -2,7 +2,7 @@
 // A Box2D body for its object. Each physics step first moves the body to wherever code has put the
 // object's transform since the last step (objects moved by position still collide), then steps,
 // then writes where the body ended up back into the transform (objects moved by velocity).
-// Mass comes from the colliders' areas at density 1. A body that leaves physics (disabled,
+// Mass comes from the colliders' areas at density 1 (a query body, below, has none). A body that leaves physics (disabled,
 // deactivated) comes back at rest. Contacts need a dynamic body on at least one side: kinematic and
 // static objects never meet each other, so anything moved by position that must touch walls or
 // static triggers is a dynamic body with gravity scale 0.
@@ -27,6 +27,13 @@ public:
     // Changing the type keeps the contacts that still touch (no exit and enter again).
     void SetBodyType(RigidbodyType2D value);
     bool isKinematic() const { return type == RigidbodyType2D::Kinematic; }
+    // A kinematic body with full kinematic contacts meets static, kinematic and dynamic colliders
+    // alike (collision and trigger callbacks, with points and normals) but never pushes nor is pushed:
+    // it is no Box2D body, its colliders are tested where they stand each step (objects moved by
+    // position, like bullets). It moves by its velocity; MovePosition puts it there at once.
+    // Changing it takes the body out of physics and back in.
+    bool useFullKinematicContacts() const { return fullKinematicContacts; }
+    void SetUseFullKinematicContacts(bool value);
 
     // World units per second.
     Vector2 velocity() const;
@@ -71,6 +78,7 @@ private:
     bool fixedRotation = false;
     float linearDamping = 0;
     float angularDamping = 0.05f;
+    bool fullKinematicContacts = false;
 
     PhysicsWorld* world = nullptr;
     b2Body* body = nullptr;
@@ -81,4 +89,5 @@ private:
     Vector2 moveTarget;
     Vector2 velocityBeforeMove;
     int registryIndex = -1;
+    bool queryBody = false;
 };

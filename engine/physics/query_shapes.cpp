@@ -1,0 +1,279 @@
+#include "engine/physics/query_shapes.hpp"
+
+#include <algorithm>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/physics/contact_recorder.hpp"
+#include "engine/physics/layer_collision_matrix.hpp"
+
+namespace {
+b2Transform Frame(const Transform* t) {
+    Vector3 p = t->position();
+    return b2Transform(b2Vec2(p.x, p.y), b2Rot(t->rotationZ() * Mathf::Deg2Rad));
+}
+
+bool OnMask(uint32_t mask, const Collider2D* c) { return (mask >> (c->gameObject()->layer & 31)) & 1u; }
+
+// Box2D's narrow phase for one pair; `a` is the side whose shape the manifold is built around.
+b2Manifold Manifold(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+    b2Manifold m;
+    m.pointCount = 0;
+    bool circleA = a.GetType() == b2Shape::e_circle, circleB = b.GetType() == b2Shape::e_circle;
+    if (circleA && circleB)
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(&a), xa, static_cast<const b2CircleShape*>(&b), xb);
+    else if (!circleA && circleB)
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&a), xa, static_cast<const b2CircleShape*>(&b), xb);
+    else if (!circleA && !circleB)
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(&a), xa, static_cast<const b2PolygonShape*>(&b), xb);
+    return m;
+}
+
+class FixturesNear : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+    std::vector<b2Fixture*> found;
+};
+
+class ProxiesNear {
+public:
+    explicit ProxiesNear(std::vector<int>& out) : found(out) {}
+    bool QueryCallback(int proxy) {
+        found.push_back(proxy);
+        return true;
+    }
+    std::vector<int>& found;
+};
+}  // namespace
+
+void QueryShapes::Add(Collider2D* c, Rigidbody2D* body) {
+    c->queryIndex = static_cast<int>(entries.size());
+    entries.emplace_back();
+    Entry& e = entries.back();
+    e.collider = c;
+    e.body = body;
+    e.trigger = c->isTrigger();
+    e.placement = c->PlacementIn(c->transform());
+    c->BuildShape(e.placement, e.shape);
+    c->layerCache = c->gameObject()->layer;
+    c->built = e.placement;
+    c->builtParent = c->transform()->parent();
+    ++c->serial;
+    Place(e);
+    e.proxy = tree.CreateProxy(e.box, c);
+    ++layerCount[c->layerCache & 31];
+}
+
+void QueryShapes::Remove(Collider2D* c) {
+    if (c->queryIndex < 0) return;
+    size_t at = static_cast<size_t>(c->queryIndex);
+    tree.DestroyProxy(entries[at].proxy);
+    --layerCount[c->layerCache & 31];
+    if (at + 1 != entries.size()) {
+        entries[at] = std::move(entries.back());
+        entries[at].collider->queryIndex = static_cast<int>(at);
+    }
+    entries.pop_back();
+    c->queryIndex = -1;
+}
+
+void QueryShapes::Rebuild(Collider2D* c) {
+    Entry& e = entries[static_cast<size_t>(c->queryIndex)];
+    e.trigger = c->isTrigger();
+    e.placement = c->PlacementIn(c->transform());
+    c->BuildShape(e.placement, e.shape);
+    c->built = e.placement;
+    ++c->serial;
+    e.touching.clear();
+    e.syncedVersion = 0;
+}
+
+Rigidbody2D* QueryShapes::BodyOf(const Collider2D* c) const {
+    return c->queryIndex >= 0 ? entries[static_cast<size_t>(c->queryIndex)].body : nullptr;
+}
+
+bool QueryShapes::IsTrigger(const Collider2D* c) const {
+    return c->queryIndex >= 0 && entries[static_cast<size_t>(c->queryIndex)].trigger;
+}
+
+void QueryShapes::Place(Entry& e) {
+    const Transform* t = e.collider->transform();
+    e.xf = Frame(t);
+    e.shape.shape->ComputeAABB(&e.box, e.xf, 0);
+    e.syncedVersion = t->version();
+}
+
+void QueryShapes::Sync() {
+    for (Entry& e : entries) {
+        Collider2D* c = e.collider;
+        if (int layer = c->gameObject()->layer; layer != c->layerCache) {
+            --layerCount[c->layerCache & 31];
+            c->layerCache = layer;
+            ++layerCount[layer & 31];
+        }
+        const Transform* t = c->transform();
+        if (t->version() == e.syncedVersion) continue;
+        ShapePlacement placement = c->PlacementIn(t);
+        if (!placement.SameAs(e.placement)) {
+            e.placement = placement;
+            c->BuildShape(placement, e.shape);
+            c->built = placement;
+        }
+        b2Vec2 before = e.box.GetCenter();
+        Place(e);
+        tree.MoveProxy(e.proxy, e.box, e.box.GetCenter() - before);
+    }
+}
+
+const QueryShapes::Entry& QueryShapes::EntryOf(int proxy) const {
+    return entries[static_cast<size_t>(static_cast<const Collider2D*>(tree.GetUserData(proxy))->queryIndex)];
+}
+
+bool QueryShapes::Stale(const Touch& t) {
+    const Collider2D* o = t.other.get();
+    return !o || !o->inPhysics() || o->serial != t.serial;
+}
+
+void QueryShapes::Test(Entry& e, Collider2D* other, const b2Shape& shape, const b2Transform& xf, bool sensor,
+                       ContactRecorder& out) {
+    auto known = std::find_if(e.touching.begin(), e.touching.end(),
+                              [other](const Touch& t) { return t.other.get() == other; });
+    bool fresh = known != e.touching.end() && !Stale(*known);
+    const b2Shape& mine = *e.shape.shape;
+    bool trigger = sensor || e.trigger;
+    if (trigger) {
+        if (!b2TestOverlap(&shape, 0, &mine, 0, xf, e.xf)) return;
+    }
+    // Box2D builds a polygon-and-circle manifold around the polygon.
+    bool mineFirst = mine.GetType() != b2Shape::e_circle && shape.GetType() == b2Shape::e_circle;
+    b2Manifold m;
+    if (!trigger) {
+        m = mineFirst ? Manifold(mine, e.xf, shape, xf) : Manifold(shape, xf, mine, e.xf);
+        if (m.pointCount == 0) return;
+    }
+    if (fresh) {
+        known->seen = true;
+        return;
+    }
+    if (known != e.touching.end()) e.touching.erase(known);
+    ContactEvent ev;
+    ev.begin = true;
+    ev.trigger = trigger;
+    ev.colliderA = mineFirst ? e.collider : other;
+    ev.colliderB = mineFirst ? other : e.collider;
+    if (!trigger) {
+        const b2Shape& a = mineFirst ? mine : shape;
+        const b2Shape& b = mineFirst ? shape : mine;
+        b2WorldManifold wm;
+        wm.Initialize(&m, mineFirst ? e.xf : xf, a.m_radius, mineFirst ? xf : e.xf, b.m_radius);
+        ev.pointCount = std::min(m.pointCount, 2);
+        ev.normal = {wm.normal.x, wm.normal.y};
+        for (int i = 0; i < ev.pointCount; ++i) {
+            ev.points[i] = {wm.points[i].x, wm.points[i].y};
+            ev.separations[i] = wm.separations[i];
+        }
+    }
+    out.Record(ev);
+    e.touching.push_back({Ref<Collider2D>(other), other->serial, true});
+}
+
+void QueryShapes::Collide(b2World& world, const LayerCollisionMatrix& layers, ContactRecorder& out) {
+    FixturesNear fixtures;
+    std::vector<int> near;
+    ProxiesNear proxies(near);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry& e = entries[i];
+        Collider2D* self = e.collider;
+        for (Touch& t : e.touching) t.seen = false;
+        fixtures.found.clear();
+        world.QueryAABB(&fixtures, e.box);
+        for (b2Fixture* f : fixtures.found) {
+            Collider2D* other = Collider2D::FromFixture(f);
+            if (!layers.Collides(self->layerCache, other->layerCache)) continue;
+            Test(e, other, *f->GetShape(), f->GetBody()->GetTransform(), f->IsSensor(), out);
+        }
+        near.clear();
+        tree.Query(&proxies, e.box);
+        for (int proxy : near) {
+            if (proxy <= e.proxy) continue;
+            const Entry& o = EntryOf(proxy);
+            if (o.body == e.body || !layers.Collides(self->layerCache, o.collider->layerCache)) continue;
+            Test(e, o.collider, *o.shape.shape, o.xf, o.trigger, out);
+        }
+        for (auto t = e.touching.begin(); t != e.touching.end();) {
+            if (t->seen) {
+                ++t;
+                continue;
+            }
+            if (!Stale(*t)) {
+                ContactEvent ev;
+                ev.begin = false;
+                ev.colliderA = t->other.get();
+                ev.colliderB = self;
+                ev.trigger = e.trigger || t->other->isTrigger();
+                out.Record(ev);
+            }
+            t = e.touching.erase(t);
+        }
+    }
+}
+
+uint32_t QueryShapes::LayerBits() const {
+    uint32_t bits = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if (layerCount[layer] > 0) bits |= 1u << layer;
+    return bits;
+}
+
+std::optional<QueryShapes::RayHit> QueryShapes::RayCast(b2Vec2 p1, b2Vec2 p2, float maxFraction, uint32_t mask,
+                                                        bool hitTriggers) const {
+    struct Caster {
+        const QueryShapes& shapes;
+        b2Vec2 origin;
+        uint32_t mask;
+        bool triggers;
+        std::optional<RayHit> best;
+        float RayCastCallback(const b2RayCastInput& in, int proxy) {
+            const Entry& e = shapes.EntryOf(proxy);
+            if (!OnMask(mask, e.collider) || (!triggers && e.trigger)) return -1.f;
+            if (e.shape.shape->TestPoint(e.xf, origin)) return -1.f;
+            b2RayCastOutput out;
+            if (!e.shape.shape->RayCast(&out, in, e.xf, 0)) return -1.f;
+            b2Vec2 point = (1.f - out.fraction) * in.p1 + out.fraction * in.p2;
+            best = RayHit{e.collider, out.fraction, {point.x, point.y}, {out.normal.x, out.normal.y}};
+            return out.fraction;
+        }
+    } caster{*this, p1, mask, hitTriggers, std::nullopt};
+    b2RayCastInput in;
+    in.p1 = p1;
+    in.p2 = p2;
+    in.maxFraction = maxFraction;
+    tree.RayCast(&caster, in);
+    return caster.best;
+}
+
+bool QueryShapes::RayCastOne(const Collider2D* c, const b2RayCastInput& in, b2RayCastOutput& out) const {
+    if (c->queryIndex < 0) return false;
+    const Entry& e = entries[static_cast<size_t>(c->queryIndex)];
+    return e.shape.shape->RayCast(&out, in, e.xf, 0);
+}
+
+void QueryShapes::Overlap(const b2Shape& shape, const b2Transform& at, const b2AABB& box, uint32_t mask,
+                          bool hitTriggers, std::vector<Collider2D*>& out) const {
+    std::vector<int> near;
+    ProxiesNear proxies(near);
+    tree.Query(&proxies, box);
+    for (int proxy : near) {
+        const Entry& e = EntryOf(proxy);
+        if (!OnMask(mask, e.collider) || (!hitTriggers && e.trigger)) continue;
+        if (!b2TestOverlap(&shape, 0, e.shape.shape, 0, at, e.xf)) continue;
+        if (std::find(out.begin(), out.end(), e.collider) == out.end()) out.push_back(e.collider);
+    }
+}

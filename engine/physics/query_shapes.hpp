@@ -1,0 +1,89 @@
+#pragma once
+// The shapes of kinematic bodies with full kinematic contacts (bullets moved by position): they are
+// no Box2D bodies, so they cost no pair search, island or solver work, and push nothing. Each step
+// they are tested where they stand against the Box2D fixtures near them and against each other, with
+// Box2D's own shape tests (so "touching" means what it means for a Box2D contact), and the begins and
+// ends they find are recorded beside Box2D's for the contact dispatcher. Ray casts and overlap
+// queries see them too.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/physics/shape_buffer.hpp"
+#include "engine/physics/shape_placement.hpp"
+
+class b2World;
+class Collider2D;
+class ContactRecorder;
+class LayerCollisionMatrix;
+class Rigidbody2D;
+
+class QueryShapes {
+public:
+    struct RayHit {
+        Collider2D* collider = nullptr;
+        float fraction = 1;
+        Vector2 point, normal;
+    };
+
+    // Gives the collider a shape at its current placement.
+    void Add(Collider2D* collider, Rigidbody2D* body);
+    // Takes the shape out; what it touched hears nothing from here (the dispatcher reports exits).
+    void Remove(Collider2D* collider);
+    // Builds the shape again after a change of size, offset or trigger flag; its contacts begin anew.
+    void Rebuild(Collider2D* collider);
+    Rigidbody2D* BodyOf(const Collider2D* collider) const;
+    bool IsTrigger(const Collider2D* collider) const;
+    size_t size() const { return entries.size(); }
+
+    // Follows moved transforms and changed layers.
+    void Sync();
+    // Records the contacts that began and ended since the last call.
+    void Collide(b2World& world, const LayerCollisionMatrix& layers, ContactRecorder& out);
+
+    // Layers that some query shape is on.
+    uint32_t LayerBits() const;
+    // The nearest shape along p1→p2 below `maxFraction`, as Box2D's world ray cast filters fixtures.
+    std::optional<RayHit> RayCast(b2Vec2 p1, b2Vec2 p2, float maxFraction, uint32_t layerMask, bool hitTriggers) const;
+    // One collider's shape against a ray (to refine a long ray's hit).
+    bool RayCastOne(const Collider2D* collider, const b2RayCastInput& in, b2RayCastOutput& out) const;
+    // The shapes overlapping `shape` at `at`.
+    void Overlap(const b2Shape& shape, const b2Transform& at, const b2AABB& box, uint32_t layerMask, bool hitTriggers,
+                 std::vector<Collider2D*>& out) const;
+
+private:
+    struct Touch {
+        Ref<Collider2D> other;
+        uint32_t serial = 0;
+        bool seen = false;
+    };
+    struct Entry {
+        Collider2D* collider = nullptr;
+        Rigidbody2D* body = nullptr;
+        ShapeBuffer shape;  // in the collider's own frame
+        ShapePlacement placement;
+        b2Transform xf;
+        b2AABB box;
+        int proxy = -1;
+        uint64_t syncedVersion = 0;
+        bool trigger = false;
+        // The contacts this entry reports (with Box2D fixtures, and with query shapes of higher proxy id).
+        std::vector<Touch> touching;
+    };
+
+    void Place(Entry& e);
+    // The entry whose tree proxy this is (the tree keeps each proxy's collider).
+    const Entry& EntryOf(int proxy) const;
+    void Test(Entry& e, Collider2D* other, const b2Shape& shape, const b2Transform& xf, bool sensor,
+              ContactRecorder& out);
+    static bool Stale(const Touch& t);
+
+    std::vector<Entry> entries;
+    b2DynamicTree tree;
+    int layerCount[32] = {};
+};
