@@ -13,6 +13,8 @@ public:
     // Symmetric; out-of-range layers are ignored.
     void SetCollision(int a, int b, bool collide);
     bool Collides(int a, int b) const;
+    // The layers that `layer` meets, one bit each.
+    uint32_t Row(int layer) const { return layer >= 0 && layer < 32 ? rows[layer] : 0u; }
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 

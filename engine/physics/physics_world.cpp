@@ -125,7 +125,9 @@ void PhysicsWorld::SyncTransforms() {
         if (rb->transform()->version() != rb->syncedVersion) SyncBodyToTransform(rb);
     SyncColliders();
     BuildPending();
-    queries.Sync();
+    std::vector<Collider2D*> relayered;
+    queries.Sync(&relayered);
+    for (Collider2D* c : relayered) dispatcher.Unconfirm(c, stepCount);
 }
 
 void PhysicsWorld::SyncBodyToTransform(Rigidbody2D* rb) {

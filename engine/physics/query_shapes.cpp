@@ -67,15 +67,16 @@ void QueryShapes::Add(Collider2D* c, Rigidbody2D* body) {
     c->builtParent = c->transform()->parent();
     ++c->serial;
     Place(e);
-    e.proxy = tree.CreateProxy(e.box, c);
-    ++layerCount[c->layerCache & 31];
+    e.layer = c->layerCache & 31;
+    e.proxy = trees[e.layer].CreateProxy(e.box, c);
+    ++layerCount[e.layer];
 }
 
 void QueryShapes::Remove(Collider2D* c) {
     if (c->queryIndex < 0) return;
     size_t at = static_cast<size_t>(c->queryIndex);
-    tree.DestroyProxy(entries[at].proxy);
-    --layerCount[c->layerCache & 31];
+    trees[entries[at].layer].DestroyProxy(entries[at].proxy);
+    --layerCount[entries[at].layer];
     if (at + 1 != entries.size()) {
         entries[at] = std::move(entries.back());
         entries[at].collider->queryIndex = static_cast<int>(at);
@@ -110,13 +111,21 @@ void QueryShapes::Place(Entry& e) {
     e.syncedVersion = t->version();
 }
 
-void QueryShapes::Sync() {
+void QueryShapes::Sync(std::vector<Collider2D*>* relayered) {
     for (Entry& e : entries) {
         Collider2D* c = e.collider;
         if (int layer = c->gameObject()->layer; layer != c->layerCache) {
-            --layerCount[c->layerCache & 31];
+            trees[e.layer].DestroyProxy(e.proxy);
+            --layerCount[e.layer];
             c->layerCache = layer;
-            ++layerCount[layer & 31];
+            e.layer = layer & 31;
+            ++layerCount[e.layer];
+            Place(e);
+            e.proxy = trees[e.layer].CreateProxy(e.box, c);
+            e.touching.clear();
+            ++c->serial;
+            if (relayered) relayered->push_back(c);
+            continue;
         }
         const Transform* t = c->transform();
         if (t->version() == e.syncedVersion) continue;
@@ -128,12 +137,12 @@ void QueryShapes::Sync() {
         }
         b2Vec2 before = e.box.GetCenter();
         Place(e);
-        tree.MoveProxy(e.proxy, e.box, e.box.GetCenter() - before);
+        trees[e.layer].MoveProxy(e.proxy, e.box, e.box.GetCenter() - before);
     }
 }
 
-const QueryShapes::Entry& QueryShapes::EntryOf(int proxy) const {
-    return entries[static_cast<size_t>(static_cast<const Collider2D*>(tree.GetUserData(proxy))->queryIndex)];
+const QueryShapes::Entry& QueryShapes::EntryOf(int layer, int proxy) const {
+    return entries[static_cast<size_t>(static_cast<const Collider2D*>(trees[layer].GetUserData(proxy))->queryIndex)];
 }
 
 bool QueryShapes::Stale(const Touch& t) {
@@ -199,13 +208,18 @@ void QueryShapes::Collide(b2World& world, const LayerCollisionMatrix& layers, Co
             if (!layers.Collides(self->layerCache, other->layerCache)) continue;
             Test(e, other, *f->GetShape(), f->GetBody()->GetTransform(), f->IsSensor(), out);
         }
-        near.clear();
-        tree.Query(&proxies, e.box);
-        for (int proxy : near) {
-            if (proxy <= e.proxy) continue;
-            const Entry& o = EntryOf(proxy);
-            if (o.body == e.body || !layers.Collides(self->layerCache, o.collider->layerCache)) continue;
-            Test(e, o.collider, *o.shape.shape, o.xf, o.trigger, out);
+        uint32_t partners = layers.Row(e.layer) & LayerBits() & ~((1u << e.layer) - 1u);
+        for (int layer = e.layer; partners; ++layer) {
+            if (!((partners >> layer) & 1u)) continue;
+            partners &= ~(1u << layer);
+            near.clear();
+            trees[layer].Query(&proxies, e.box);
+            for (int proxy : near) {
+                if (layer == e.layer && proxy <= e.proxy) continue;
+                const Entry& o = EntryOf(layer, proxy);
+                if (o.body == e.body) continue;
+                Test(e, o.collider, *o.shape.shape, o.xf, o.trigger, out);
+            }
         }
         for (auto t = e.touching.begin(); t != e.touching.end();) {
             if (t->seen) {
@@ -240,8 +254,9 @@ std::optional<QueryShapes::RayHit> QueryShapes::RayCast(b2Vec2 p1, b2Vec2 p2, fl
         uint32_t mask;
         bool triggers;
         std::optional<RayHit> best;
+        int layer = 0;
         float RayCastCallback(const b2RayCastInput& in, int proxy) {
-            const Entry& e = shapes.EntryOf(proxy);
+            const Entry& e = shapes.EntryOf(layer, proxy);
             if (!OnMask(mask, e.collider) || (!triggers && e.trigger)) return -1.f;
             if (e.shape.shape->TestPoint(e.xf, origin)) return -1.f;
             b2RayCastOutput out;
@@ -255,7 +270,14 @@ std::optional<QueryShapes::RayHit> QueryShapes::RayCast(b2Vec2 p1, b2Vec2 p2, fl
     in.p1 = p1;
     in.p2 = p2;
     in.maxFraction = maxFraction;
-    tree.RayCast(&caster, in);
+    uint32_t layersHit = mask & LayerBits();
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!((layersHit >> layer) & 1u)) continue;
+        caster.layer = layer;
+        // Each tree only looks nearer than the best hit so far.
+        if (caster.best) in.maxFraction = caster.best->fraction;
+        trees[layer].RayCast(&caster, in);
+    }
     return caster.best;
 }
 
@@ -269,11 +291,16 @@ void QueryShapes::Overlap(const b2Shape& shape, const b2Transform& at, const b2A
                           bool hitTriggers, std::vector<Collider2D*>& out) const {
     std::vector<int> near;
     ProxiesNear proxies(near);
-    tree.Query(&proxies, box);
-    for (int proxy : near) {
-        const Entry& e = EntryOf(proxy);
-        if (!OnMask(mask, e.collider) || (!hitTriggers && e.trigger)) continue;
-        if (!b2TestOverlap(&shape, 0, e.shape.shape, 0, at, e.xf)) continue;
-        if (std::find(out.begin(), out.end(), e.collider) == out.end()) out.push_back(e.collider);
+    uint32_t layersHit = mask & LayerBits();
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!((layersHit >> layer) & 1u)) continue;
+        near.clear();
+        trees[layer].Query(&proxies, box);
+        for (int proxy : near) {
+            const Entry& e = EntryOf(layer, proxy);
+            if (!OnMask(mask, e.collider) || (!hitTriggers && e.trigger)) continue;
+            if (!b2TestOverlap(&shape, 0, e.shape.shape, 0, at, e.xf)) continue;
+            if (std::find(out.begin(), out.end(), e.collider) == out.end()) out.push_back(e.collider);
+        }
     }
 }

@@ -41,8 +41,9 @@ public:
     bool IsTrigger(const Collider2D* collider) const;
     size_t size() const { return entries.size(); }
 
-    // Follows moved transforms and changed layers.
-    void Sync();
+    // Follows moved transforms and changed layers; a shape that changed layer begins its contacts
+    // anew and is listed in `relayered`.
+    void Sync(std::vector<Collider2D*>* relayered = nullptr);
     // Records the contacts that began and ended since the last call.
     void Collide(b2World& world, const LayerCollisionMatrix& layers, ContactRecorder& out);
 
@@ -69,21 +70,24 @@ private:
         ShapePlacement placement;
         b2Transform xf;
         b2AABB box;
-        int proxy = -1;
+        int proxy = -1;  // in the tree of its layer
+        int layer = 0;
         uint64_t syncedVersion = 0;
         bool trigger = false;
-        // The contacts this entry reports (with Box2D fixtures, and with query shapes of higher proxy id).
+        // The contacts this entry reports: with Box2D fixtures, and with query shapes on a higher
+        // layer or on its own layer with a higher proxy id.
         std::vector<Touch> touching;
     };
 
     void Place(Entry& e);
-    // The entry whose tree proxy this is (the tree keeps each proxy's collider).
-    const Entry& EntryOf(int proxy) const;
+    // The entry of a proxy in the tree of `layer` (the trees keep each proxy's collider).
+    const Entry& EntryOf(int layer, int proxy) const;
     void Test(Entry& e, Collider2D* other, const b2Shape& shape, const b2Transform& xf, bool sensor,
               ContactRecorder& out);
     static bool Stale(const Touch& t);
 
     std::vector<Entry> entries;
-    b2DynamicTree tree;
+    // One tree per layer, so a shape looks only among the layers it meets.
+    b2DynamicTree trees[32];
     int layerCount[32] = {};
 };
