@@ -16,7 +16,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
     std::map<std::string, bool*> flags = {
         {"--help", &cl.help}, {"-h", &cl.help}, {"--headless", &cl.headless},
-        {"--autoplay", &cl.autoplay}, {"--mute", &cl.mute}};
+        {"--autoplay", &cl.autoplay}, {"--mute", &cl.mute}, {"--offline", &cl.offline}};
     std::map<std::string, std::string*> texts = {
         {"--data-dir", &cl.dataDir}, {"--levels", &cl.levelsFile}, {"--log", &cl.logFile},
         {"--screenshot", &cl.screenshot}};
@@ -31,7 +31,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             *f->second = true;
             continue;
         }
-        bool takesValue = texts.count(a) || a == "--frames" || a == "--level" || a == "--seed";
+        bool takesValue = texts.count(a) || a == "--frames" || a == "--level" || a == "--campaign" || a == "--seed";
         if (!takesValue) {
             cl.error = "unknown option '" + a + "' (see --help)";
             return cl;
@@ -43,13 +43,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& v = args[++i];
         if (auto t = texts.find(a); t != texts.end()) {
             *t->second = v;
-        } else if (a == "--frames" || a == "--level") {
+        } else if (a == "--frames" || a == "--level" || a == "--campaign") {
             int n = 0;
             if (!ParseNumber(v, n) || n < (a == "--frames" ? 0 : 1)) {
-                cl.error = "option " + a + " needs a whole number" + (a == "--level" ? " from 1" : "") + ", not '" + v + "'";
+                cl.error = "option " + a + " needs a whole number" + (a == "--frames" ? "" : " from 1") + ", not '" + v + "'";
                 return cl;
             }
-            (a == "--frames" ? cl.frames : cl.level) = n;
+            (a == "--frames" ? cl.frames : a == "--level" ? cl.level : cl.campaign) = n;
         } else {
             unsigned s = 0;
             if (!ParseNumber(v, s)) {
@@ -59,6 +59,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.seed = s;
         }
     }
+    if (cl.campaign && cl.level) cl.error = "options --campaign and --level cannot be used together";
     return cl;
 }
 
@@ -67,12 +68,15 @@ std::string CommandLineHelp() {
            "       tank-battle levels list|check|add ...\n"
            "\n"
            "Options:\n"
-           "  --level N          play level N\n"
+           "  --level N          play level N (without it the game opens on its start-up screen)\n"
+           "  --campaign N       the bot plays levels 1 to N in order through the menus, one\n"
+           "                     JSON line per level (headless: exit 1 unless all are won)\n"
            "  --headless         run without a window, one fixed 1/60 s frame at a time\n"
            "  --frames N         stop after N frames\n"
            "  --autoplay         let the bot drive the player's tank\n"
            "  --seed N           seed the random generator (same seed, same run)\n"
            "  --mute             start with sound off (the stored sound setting is kept)\n"
+           "  --offline          play as if the device had no network connection\n"
            "  --screenshot FILE  save the last frame as a PNG when the run ends\n"
            "  --data-dir DIR     where settings, logs and service files go\n"
            "                     (default $XDG_DATA_HOME/tank-battle/)\n"

@@ -9,8 +9,11 @@ struct CommandLine {
     bool headless = false;
     bool autoplay = false;
     bool mute = false;
+    bool offline = false;
     std::optional<int> frames;
     std::optional<int> level;
+    // Play levels 1..N in order through the menus with the bot.
+    std::optional<int> campaign;
     std::optional<unsigned> seed;
     std::string dataDir;
     std::string levelsFile;

@@ -7,8 +7,10 @@
 #include <random>
 
 #include "app/autoplay_bot.hpp"
+#include "app/campaign_pilot.hpp"
 #include "content/content.hpp"
-#include "content/scenes/level_start.hpp"
+#include "content/scenes/game_wide_objects.hpp"
+#include "game/core/scene_names.hpp"
 #include "engine/audio/sdl_mixer_backend.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/app_paths.hpp"
@@ -20,15 +22,19 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/sdl_renderer.hpp"
 #include "game/core/game_system.hpp"
+#include "game/frontend/app_open_loading_controller.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
 #include "game/tanks/player_controller.hpp"
+#include "services/reachability.hpp"
 
 namespace {
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 constexpr float kFrame = 1.f / 60.f;
-// A headless run without --frames stops after ten minutes of play, whatever happens.
+// A headless run without --frames stops after ten minutes of play (a campaign: ten minutes a
+// level), whatever happens.
 constexpr int kHeadlessFrameCap = 60 * 60 * 10;
 // Frames a headless run keeps going after the match is decided: the result menu opens and the stars
 // pop in and are stored, so the end shows in a screenshot and in stored settings.
@@ -38,6 +44,7 @@ constexpr int kFramesAfterEnd = 240;
 GameApp::GameApp(CommandLine commandLine) : cl(std::move(commandLine)) {}
 
 GameApp::~GameApp() {
+    pilot.reset();
     bot.reset();
     engine.reset();
     PlayerPrefs::Shutdown();
@@ -45,7 +52,7 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Run() {
-    if (!SetUpFiles() || !SetUpEngine() || !StartPlay()) return 1;
+    if (!Begin()) return 1;
     if (cl.headless) {
         PlayHeadless();
     } else {
@@ -57,9 +64,17 @@ int GameApp::Run() {
     if (!cl.screenshot.empty() && cl.headless) {
         if (!engine->System<RenderSystem>().SaveScreenshot(cl.screenshot)) return 1;
     }
+    if (pilot) {
+        if (pilot->Cleared()) return 0;
+        std::cerr << "tank-battle: the campaign stopped at level " << pilot->CurrentLevel() << " of " << *cl.campaign
+                  << "\n";
+        return cl.headless ? 1 : 0;
+    }
     if (cl.headless) std::cout << Summary().dump() << std::endl;
     return 0;
 }
+
+bool GameApp::Begin() { return SetUpFiles() && SetUpEngine() && StartPlay(); }
 
 bool GameApp::SetUpFiles() {
     Debug::SetEchoLevel(LogLevel::Error, true);
@@ -104,32 +119,51 @@ bool GameApp::SetUpEngine() {
     return true;
 }
 
+// A level given on the command line is played through the loading curtain like any other; without
+// one the run opens on the start-up screen.
 bool GameApp::StartPlay() {
-    int level = cl.level.value_or(1);
-    if (!StartLevel(level)) {
-        std::cerr << "tank-battle: level " << level << " cannot be played (see the log)\n";
-        return false;
+    if (cl.offline) Reachability::ForceOffline(true);
+    if (cl.level) {
+        CreateGameWideObjects();
+        // One frame without time, so the curtain has read its layout before it first closes.
+        engine->Step(0.f);
+        LoadingScreenController* loading = LoadingScreenController::Instance();
+        if (!loading || !loading->LoadLevel(*cl.level)) {
+            std::cerr << "tank-battle: level " << *cl.level << " cannot be played (see the log)\n";
+            return false;
+        }
+    } else {
+        engine->Scenes().LoadNow(SceneNames::StartUp);
     }
-    if (cl.autoplay) bot = std::make_unique<AutoplayBot>();
-    CountShots();
+    if (cl.autoplay || cl.campaign) bot = std::make_unique<AutoplayBot>();
+    if (cl.campaign)
+        pilot = std::make_unique<CampaignPilot>(*cl.campaign, [](const nlohmann::json& line) {
+            std::cout << line.dump() << std::endl;
+        });
     return true;
 }
 
-void GameApp::CountShots() {
-    // The shot notification runs once per bullet the player's tank puts out. A hand-built level's
-    // tank exists only once its scene has loaded, a few frames in.
-    if (shotsCounted) return;
-    if (PlayerController* pc = PlayerController::Instance(); pc && pc->tank) {
-        pc->tank->SubOnShootSuccess([this](Tank*) { ++shotsFired; });
-        shotsCounted = true;
-    }
-}
-
 void GameApp::StepFrame(float realDeltaTime) {
-    CountShots();
+    if (pilot) pilot->BeforeFrame();
     if (bot) bot->BeforeFrame();
     engine->Step(realDeltaTime);
+    WatchShots();
     ++frames;
+}
+
+// The shot notification runs once per bullet the player's tank puts out; each level brings its own tank.
+void GameApp::WatchShots() {
+    PlayerController* player = PlayerController::Instance();
+    if (!player || player == watchedPlayer.get() || !player->tank) return;
+    watchedPlayer = player;
+    player->tank->SubOnShootSuccess([this](Tank*) { ++shotsFired; });
+}
+
+// The start-up has handed over to the next scene and the curtain has opened on it.
+bool GameApp::Arrived() const {
+    LoadingScreenController* loading = LoadingScreenController::Instance();
+    return AppOpenLoadingController::EveryoneWokeUp() && loading && !loading->isScreenLoading &&
+           SceneManager::ActiveSceneName() != SceneNames::StartUp;
 }
 
 bool GameApp::MatchOver() const {
@@ -138,10 +172,11 @@ bool GameApp::MatchOver() const {
 }
 
 void GameApp::PlayHeadless() {
-    int limit = cl.frames.value_or(kHeadlessFrameCap);
+    int limit = cl.frames.value_or(kHeadlessFrameCap * (cl.campaign ? *cl.campaign : 1));
     while (frames < limit && !engine->QuitRequested()) {
         StepFrame(kFrame);
-        if (MatchOver() && !cl.frames && ++framesAfterEnd >= kFramesAfterEnd) break;
+        if (cl.frames) continue;
+        if (pilot ? pilot->Finished() : cl.level ? MatchOver() && ++framesAfterEnd >= kFramesAfterEnd : Arrived()) break;
     }
 }
 
@@ -162,6 +197,7 @@ void GameApp::PlayInWindow() {
 }
 
 nlohmann::json GameApp::Summary() const {
+    if (!cl.level) return {{"scene", SceneManager::ActiveSceneName()}, {"frames", frames}};
     nlohmann::json j = MatchSummary();
     j["frames"] = frames;
     if (GameController* gc = GameController::Instance()) {

@@ -5,9 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.hpp"
+#include "engine/core/ref.hpp"
 
 class Engine;
 class AutoplayBot;
+class CampaignPilot;
+class PlayerController;
 
 class GameApp {
 public:
@@ -16,8 +19,16 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Plays until the window closes, the match ends (headless) or the frame limit; returns the exit code.
+    // Plays until the window closes or the frame limit, or, headless, until the run has got where
+    // it was going: the match decided (--level), the first screen after the start-up, or the end of
+    // the campaign. Returns the exit code.
     int Run();
+
+    // The pieces of Run, for a test that drives the window frame by frame: Begin sets everything up
+    // and starts the first scene (false, with a message, when it cannot); StepFrame runs one frame.
+    bool Begin();
+    void StepFrame(float realDeltaTime);
+    Engine& GetEngine() { return *engine; }
 
 private:
     bool SetUpFiles();
@@ -25,18 +36,19 @@ private:
     bool StartPlay();
     void PlayHeadless();
     void PlayInWindow();
-    void StepFrame(float realDeltaTime);
-    void CountShots();
+    bool Arrived() const;
     bool MatchOver() const;
+    void WatchShots();
     nlohmann::json Summary() const;
 
     CommandLine cl;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<AutoplayBot> bot;
+    std::unique_ptr<CampaignPilot> pilot;
+    Ref<PlayerController> watchedPlayer;
     int frames = 0;
     int framesAfterEnd = 0;
     int shotsFired = 0;
-    bool shotsCounted = false;
     // Seconds the window's frames spent simulating and drawing (not waiting for the next frame).
     double windowWorkSeconds = 0;
 };

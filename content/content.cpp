@@ -4,6 +4,10 @@
 #include "content/audio/game_sound_bank.hpp"
 #include "content/scenes/arena_scene.hpp"
 #include "content/scenes/hand_built_levels.hpp"
+#include "content/scenes/game_menu_scene.hpp"
+#include "content/scenes/level_picker_scene.hpp"
+#include "content/scenes/start_up_scene.hpp"
+#include "content/scenes/tutorial_scene.hpp"
 #include "content/templates/arena_templates.hpp"
 #include "content/templates/crate_templates.hpp"
 #include "content/templates/game_layers.hpp"
@@ -23,4 +27,8 @@ void RegisterContent() {
     RegisterLaserTemplates();
     RegisterArenaScene();
     RegisterHandBuiltLevels();
+    RegisterStartUpScene();
+    RegisterGameMenuScene();
+    RegisterLevelPickerScene();
+    RegisterTutorialScene();
 }

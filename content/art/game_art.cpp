@@ -3,6 +3,7 @@
 #include "content/art/arena_art.hpp"
 #include "content/art/effect_art.hpp"
 #include "content/art/icon_art.hpp"
+#include "content/art/menu_art.hpp"
 #include "content/art/tank_art.hpp"
 #include "content/art/ui_art.hpp"
 
@@ -12,4 +13,5 @@ void GameArt::RegisterAll() {
     EffectArt::Register();
     UiArt::Register();
     IconArt::Register();
+    MenuArt::Register();
 }

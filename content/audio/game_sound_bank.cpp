@@ -23,11 +23,11 @@ std::vector<SoundGroup> MakeGroups() {
         {.name = "Start Laser", .variations = {FX::StartLaser()}, .volume = 0.5f, .maxVoices = 3},
         {.name = "Enemy Shoot", .variations = {FX::EnemyShoot(0), FX::EnemyShoot(1)}, .volume = 0.45f,
          .pitchVariation = 0.08f, .maxVoices = 6},
-        {.name = "On Play Music", .variations = {MusicLoops::Battle()}, .volume = 0.5f, .loop = true},
+        {.name = "On Play Music", .variations = {MusicLoops::Battle()}, .volume = 0.5f, .loop = true, .bus = SoundBus::Music},
         {.name = "explosion_2", .variations = {FX::Explosion(0), FX::Explosion(1)}, .volume = 0.9f,
          .pitchVariation = 0.1f, .maxVoices = 3},
-        {.name = "c", .variations = {MusicLoops::Menu()}, .volume = 0.5f, .loop = true},
-        {.name = "RAIDBOSS", .variations = {MusicLoops::RaidBoss()}, .volume = 0.5f, .loop = true},
+        {.name = "c", .variations = {MusicLoops::Menu()}, .volume = 0.5f, .loop = true, .bus = SoundBus::Music},
+        {.name = "RAIDBOSS", .variations = {MusicLoops::RaidBoss()}, .volume = 0.5f, .loop = true, .bus = SoundBus::Music},
     };
 }
 }  // namespace

@@ -1,76 +1,21 @@
 #include "content/scenes/match_scene.hpp"
 
-#include "content/templates/tank_templates.hpp"
+#include "content/scenes/arena_parts.hpp"
 #include "content/ui/match_menus.hpp"
 #include "content/ui/tap_to_start_overlay.hpp"
 #include "engine/core/core.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/sprite_library.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
-#include "engine/ui/on_screen_fire_button.hpp"
-#include "engine/ui/on_screen_stick.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/object_names.hpp"
 #include "game/match/game_controller.hpp"
-#include "game/tanks/player_controller.hpp"
 
 namespace {
-// Half the visible height until a level is built; each build then frames its own arena.
-constexpr float CameraSize = 7.8f;
 // Game seconds between the end of one stage and the start of the next.
 constexpr float StagePause = 2.f;
-
-void AddCamera() {
-    GameObject* cameraObject = GameObject::Create(ObjectNames::MainCamera);
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    cameraObject->AddComponent<Camera>()->orthographicSize = CameraSize;
-}
-
-// The player's tank and the detector that finds its targets around the camera.
-void AddCannon() {
-    GameObject* cannon = Instantiate(Resources::LoadTemplate(PlayerTankPath));
-    if (cannon) cannon->name = ObjectNames::Cannon;
-    Instantiate(Resources::LoadTemplate(TargetDetectorPath));
-}
-
-// The on-screen stick (left half of the screen) and fire button (bottom right), shown by the match
-// while it plays; keys and a gamepad drive the same controls.
-void AddControls() {
-    GameObject* controls = GameObject::Create("Mobile Controller");
-    controls->AddComponent<Canvas>()->sortingOrder = 5;
-    auto* scaler = controls->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 0.5f;
-
-    auto* stickRect = CreateUIObject("Stick", controls->transform())->GetComponent<RectTransform>();
-    stickRect->anchorMin = stickRect->anchorMax = {0, 0};
-    stickRect->sizeDelta = {260, 260};
-    stickRect->SetAnchoredPosition({260, 240});
-    auto* stick = stickRect->gameObject()->AddComponent<OnScreenStick>();
-    stick->baseSprite = SpriteLibrary::Get("stick_base");
-    stick->knobSprite = SpriteLibrary::Get("stick_knob");
-    stick->showWhenReleased = true;
-
-    auto* fireRect = CreateUIObject("Fire", controls->transform())->GetComponent<RectTransform>();
-    fireRect->anchorMin = fireRect->anchorMax = {1, 0};
-    fireRect->sizeDelta = {230, 230};
-    fireRect->SetAnchoredPosition({-250, 230});
-    auto* fire = fireRect->gameObject()->AddComponent<OnScreenFireButton>();
-    fire->sprite = SpriteLibrary::Get("fire_button");
-
-    if (GameObject* cannon = GameObject::Find(ObjectNames::Cannon))
-        if (auto* controller = cannon->GetComponent<PlayerController>()) {
-            controller->MoveButton = stick;
-            controller->ShootButton = fire;
-        }
-    if (auto* match = FindObjectOfType<GameController>(true)) match->MobileController = controls;
-    controls->SetActive(false);
-}
 
 Text* AddLabel(Transform* canvas, const char* name, const char* text, Vector2 anchor, TextAnchor alignment) {
     GameObject* label = CreateUIObject(name, canvas);
@@ -113,11 +58,11 @@ void AddSoundManager() {
 
 GameController* BuildMatchScene(const char* levelText, const std::function<void()>& beforeThePlayer) {
     AddSoundManager();
-    AddCamera();
+    ArenaParts::AddCamera();
     if (beforeThePlayer) beforeThePlayer();
-    AddCannon();
+    ArenaParts::AddCannon();
     GameController* match = AddMatch(levelText);
-    AddControls();
+    match->MobileController = ArenaParts::AddControls();
     match->TapToStart = TapToStartOverlay::Build(*match);
     return match;
 }

@@ -61,6 +61,8 @@ void AddLeaveButtons(Transform* panel, const Ref<GameController>& match, float y
         if (match) match->ChooseLevel();
     });
     UiKit::GridIcon(levels->transform());
+    home->gameObject()->name = "Home";
+    levels->gameObject()->name = "Levels";
     if (collect) collect->insert(collect->end(), {home, levels});
 }
 

@@ -81,6 +81,10 @@ GameObject* Build() {
     UiKit::Label("Tap a star to rate it", panel->transform(), Centre, {0, 170}, {700, 60}, 38, Cream);
     AddStars(panel->transform(), prompt);
     AddFeedback(panel->transform(), prompt);
+    // A way out without rating.
+    Button* notNow = UiKit::RoundButton("button_round_red", "icon_close", panel->transform(), {1, 1}, {-30, -30},
+                                        [] { WithPrompt([](RateUsManager& p) { p.TurnOffMainPanel(); }); });
+    notNow->gameObject()->name = "Not Now";
 
     auto* popup = main->gameObject()->AddComponent<PopupModifier>();
     popup->BlackBackground = background;

@@ -1,6 +1,8 @@
 #include "content/ui/ui_kit.hpp"
 
 #include "engine/render/sprite_library.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_scaler.hpp"
 
 namespace {
 constexpr Vector2 Centre{0.5f, 0.5f};
@@ -16,6 +18,15 @@ Button* MakeButton(Image* face, std::function<void()> onClick) {
     return button;
 }
 }  // namespace
+
+GameObject* UiKit::Canvas(const std::string& name, int sortingOrder) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<::Canvas>()->sortingOrder = sortingOrder;
+    auto* scaler = object->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
+    return object;
+}
 
 RectTransform* UiKit::Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     auto* rect = CreateUIObject(name, parent)->GetComponent<RectTransform>();

@@ -12,6 +12,9 @@
 
 class UiKit {
 public:
+    // A new scene object with a canvas drawn at `sortingOrder`, laid out for 1920 × 1080 and scaled
+    // halfway between matching the screen's width and its height.
+    static GameObject* Canvas(const std::string& name, int sortingOrder);
     // Rectangle of `size` canvas units whose centre sits at `position` from `anchor` of the parent.
     static RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size);
     // A rectangle stretched over the whole parent.

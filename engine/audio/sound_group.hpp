@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_bus.hpp"
 
 struct SoundGroup {
     std::string name;
@@ -17,4 +18,6 @@ struct SoundGroup {
     float pitchVariation = 0.f;
     // Most voices of a one-shot group heard at once; a further play replaces the oldest.
     int maxVoices = 4;
+    // Which of the player's volume controls applies.
+    SoundBus bus = SoundBus::Effects;
 };

@@ -98,6 +98,7 @@ int SoundMixer::PlaySound(const std::string& groupName, const SoundPlayOptions& 
     }
     voice.pitch = std::max(voice.pitch, 0.01f);
     voice.loop = group.loop;
+    voice.bus = group.bus;
     return StartVoice(std::move(voice));
 }
 
@@ -182,13 +183,20 @@ void SoundMixer::SetListenerVolume(float volume) {
     RefreshVolumes();
 }
 
+void SoundMixer::SetBusVolume(SoundBus bus, float volume) {
+    busVolumes[static_cast<int>(bus)] = std::clamp(volume, 0.f, 1.f);
+    RefreshVolumes();
+}
+
+float SoundMixer::BusVolume(SoundBus bus) const { return busVolumes[static_cast<int>(bus)]; }
+
 void SoundMixer::RefreshVolumes() {
     for (const SoundVoice& v : voices) backend->SetVolume(v.id, EffectiveVolume(v));
 }
 
 float SoundMixer::EffectiveVolume(const SoundVoice& voice) const {
     if (IsSilenced()) return 0.f;
-    return std::clamp(voice.volume * listenerVolume, 0.f, 1.f);
+    return std::clamp(voice.volume * BusVolume(voice.bus) * listenerVolume, 0.f, 1.f);
 }
 
 bool SoundMixer::IsPlaying(const std::string& group) const {

@@ -65,6 +65,9 @@ public:
     // The global output volume, clamped to [0, 1].
     void SetListenerVolume(float volume);
     float ListenerVolume() const { return listenerVolume; }
+    // The player's volume of one bus, clamped to [0, 1]; applies to voices playing and to come.
+    void SetBusVolume(SoundBus bus, float volume);
+    float BusVolume(SoundBus bus) const;
 
     // True while a voice of the group plays unpaused.
     bool IsPlaying(const std::string& group) const;
@@ -73,7 +76,7 @@ public:
     int PlayCount(const std::string& group) const;
     const std::vector<SoundVoice>& Voices() const { return voices; }
     const SoundVoice* FindVoice(int voiceId) const;
-    // What the back end is told: voice volume × listener volume, 0 while silenced.
+    // What the back end is told: voice volume × bus volume × listener volume, 0 while silenced.
     float EffectiveVolume(const SoundVoice& voice) const;
 
     // Moves every unpaused voice on by `realSeconds`; one-shots that have ended are removed.
@@ -101,4 +104,5 @@ private:
     bool muted = false;
     bool forcedMute = false;
     float listenerVolume = 1.f;
+    float busVolumes[2] = {1.f, 1.f};
 };

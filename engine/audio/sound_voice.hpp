@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_bus.hpp"
 
 struct SoundVoice {
     int id = 0;
@@ -16,6 +17,7 @@ struct SoundVoice {
     float pitch = 1.f;
     bool loop = false;
     bool paused = false;
+    SoundBus bus = SoundBus::Effects;
     // Seconds heard so far; time spent paused does not count.
     float elapsed = 0.f;
 

@@ -5,4 +5,6 @@ struct Application {
     static inline int targetFrameRate = -1;
     // 0 = vertical sync off; n = wait for every n-th display refresh.
     static inline int vSyncCount = 1;
+    // True only inside an editor; this game never runs in one.
+    static constexpr bool isEditor = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/player_prefs.hpp"
+#include "game/audio/audio_settings.hpp"
 
 std::string SoundManager::SoundName::GetSound(ESound sound) {
     switch (sound) {
@@ -30,6 +31,7 @@ void SoundManager::Awake() {
     if (InstallSounds) InstallSounds(SoundMixer::Current());
     const int stored = PlayerPrefs::GetInt("Sound", 1);
     if (SoundManager* manager = Instance()) manager->Mute(stored != 1);
+    AudioSettings::ApplyVolumes();
 }
 
 void SoundManager::Start() {

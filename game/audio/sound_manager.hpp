@@ -41,7 +41,8 @@ public:
     static inline std::function<void(SoundMixer&)> InstallSounds;
 
     // Registers the instance, makes sure the mixer has the game's groups, then mutes or unmutes by
-    // the stored "Sound" (only 1 means on), also when this instance is a duplicate.
+    // the stored "Sound" (only 1 means on), also when this instance is a duplicate, and applies the
+    // stored music and effects volumes.
     void Awake() override;
     // Sets the listener volume to full.
     void Start() override;

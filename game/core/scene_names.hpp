@@ -3,6 +3,8 @@
 #include <string>
 
 struct SceneNames {
+    // The first scene of a run that does not start on a level: the start-up screen.
+    static constexpr const char* StartUp = "AppOpen";
     // The generic arena scene that data levels are built into.
     static constexpr const char* Arena = "test";
     static constexpr const char* Tutorial = "Tutorial";

@@ -45,6 +45,12 @@ void ClosePopup(const Ref<GameObject>& menu) {
     else menu->SetActive(false);
 }
 
+bool ButtonsAwake(const std::vector<Ref<Button>>& buttons) {
+    for (const Ref<Button>& button : buttons)
+        if (button && !button->interactable()) return false;
+    return true;
+}
+
 bool Holds(const std::function<bool()>& condition) { return condition && condition(); }
 
 // The stars stored for `level`; a fresh record when there are none or they cannot be read.
@@ -131,6 +137,9 @@ Coroutine GameController::EndGame(Ref<GameObject> OpenMenu) {
     co_await WaitForSecondsRealtime(MenuDelaySeconds);
     Time::timeScale = 0.f;
     SetActive(OpenMenu, true);
+    // The rating prompt never covers the stars while they pop in: after a win it waits until they
+    // are all in and the win buttons have woken up.
+    co_await WaitUntil([this] { return gameState != GameState::Win || ButtonsAwake(WinButtons); });
     co_await WaitForSecondsRealtime(RatePromptDelaySeconds);
     bool rateLevel = PlayerPrefs::GetInt("CurrentLevel", 0) == FirebaseRemoteData::LEVEL_SHOW_RATE() + 1;
     // The prompt shows once per installation: without a prompt to show, the chance is kept.

@@ -5,11 +5,13 @@
 namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
     auto cl = ParseCommandLine({"--headless", "--frames", "120", "--level", "3", "--seed", "42", "--data-dir", "/tmp/d",
-                                "--levels", "l.txt", "--log", "x.log", "--screenshot", "s.png", "--mute", "--autoplay"});
+                                "--levels", "l.txt", "--log", "x.log", "--screenshot", "s.png", "--mute", "--autoplay",
+                                "--offline"});
     EXPECT_TRUE(cl.error.empty()) << cl.error;
     EXPECT_TRUE(cl.headless);
     EXPECT_TRUE(cl.mute);
     EXPECT_TRUE(cl.autoplay);
+    EXPECT_TRUE(cl.offline);
     EXPECT_EQ(cl.frames, 120);
     EXPECT_EQ(cl.level, 3);
     EXPECT_EQ(cl.seed, 42u);
@@ -17,6 +19,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.levelsFile, "l.txt");
     EXPECT_EQ(cl.logFile, "x.log");
     EXPECT_EQ(cl.screenshot, "s.png");
+    EXPECT_EQ(ParseCommandLine({"--campaign", "4"}).campaign, 4);
 }
 
 TEST(CommandLineTest, HandsTheRestToTheLevelTool) {
@@ -35,6 +38,8 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
                                            {{"--level", "0"}, "from 1"},
                                            {{"--level", "-2"}, "from 1"},
                                            {{"--seed", "x"}, "whole number"},
+                                           {{"--campaign", "0"}, "from 1"},
+                                           {{"--campaign", "2", "--level", "3"}, "cannot be used together"},
                                            {{"--fly"}, "unknown option"}}) {
         auto cl = ParseCommandLine(c.args);
         EXPECT_NE(cl.error.find(c.says), std::string::npos) << c.args[0] << ": " << cl.error;

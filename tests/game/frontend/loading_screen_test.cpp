@@ -224,13 +224,13 @@ TEST_F(LoadingScreenTest, ABrokenCratesDebrisIsDestroyedWhenTheNextLoadStarts) {
     EXPECT_FALSE(debris);
 }
 
-TEST_F(LoadingScreenTest, AMissingMenuSceneReplaysTheRunningLevel) {
+TEST_F(LoadingScreenTest, AnUnknownSceneReplaysTheRunningLevel) {
     LoadingScreenController* loading = MakeCurtain();
     ASSERT_TRUE(StartDataLevel(5));
     Ref<GameController> first = GameController::Instance();
     LogCapture log;
-    EXPECT_TRUE(loading->LoadScene("GameMenu"));
-    EXPECT_TRUE(log.Contains("The scene \"GameMenu\" is not there yet; level 5 is played again"));
+    EXPECT_TRUE(loading->LoadScene("Nowhere"));
+    EXPECT_TRUE(log.Contains("The scene \"Nowhere\" is not there yet; level 5 is played again"));
     RunSeconds(3);
     ASSERT_NE(GameController::Instance(), nullptr);
     EXPECT_FALSE(first);

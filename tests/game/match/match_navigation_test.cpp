@@ -105,19 +105,12 @@ TEST_F(MatchNavigationTest, ReplayFromTheLoseMenuPlaysTheSameLevelAgain) {
     EXPECT_EQ(GameController::Instance()->Level(), 3);
 }
 
-TEST_F(MatchNavigationTest, NextAfterTheLastLevelGoesToTheLevelPickerOrPlaysAgainWithoutIt) {
+TEST_F(MatchNavigationTest, NextAfterTheLastLevelGoesToTheLevelPicker) {
     GameSystem::LoadData();
     const int last = static_cast<int>(GameSystem::SceneDatas->size());
     GameController* match = Play(last);
     ASSERT_NE(match, nullptr);
-    LogCapture log;
     WinAndPress(match, "NEXT");
-    EXPECT_TRUE(log.Contains("The scene \"Level Picker\" is not there yet"));
-    ASSERT_NE(GameController::Instance(), nullptr);
-    EXPECT_EQ(GameController::Instance()->Level(), last);
-
-    SceneManager::RegisterScene("Level Picker", [] {});
-    WinAndPress(GameController::Instance(), "NEXT");
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Level Picker");
 }
 

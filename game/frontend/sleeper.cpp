@@ -1,0 +1,15 @@
+#include "game/frontend/sleeper.hpp"
+
+#include "game/frontend/app_open_loading_controller.hpp"
+
+void Sleeper::ThingToDoBeforeWakeUp(std::function<void()> action) { actions.push_back(std::move(action)); }
+
+void Sleeper::InvokeAll() {
+    // By index: an action may queue another one.
+    for (size_t i = 0; i < actions.size(); ++i) actions[i]();
+}
+
+Coroutine Sleeper::CheckAlarm(std::function<void()> act) {
+    co_await WaitUntil([] { return AppOpenLoadingController::EveryoneWokeUp(); });
+    act();
+}
