@@ -5,10 +5,9 @@
 #include "engine/core/player_prefs.hpp"
 #include "engine/core/tween/tweening.hpp"
 #include "engine/ui/ui_tweens.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 #include "game/frontend/sleeper.hpp"
-#include "game/core/scene_names.hpp"
-#include "game/core/scene_names.hpp"
 
 namespace {
 constexpr float CogTurnSeconds = 2.f;
