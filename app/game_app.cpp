@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <random>
@@ -10,6 +11,7 @@
 #include "app/campaign_pilot.hpp"
 #include "content/content.hpp"
 #include "content/scenes/game_wide_objects.hpp"
+#include "content/ui/loading_curtain.hpp"
 #include "game/core/scene_names.hpp"
 #include "engine/audio/sdl_mixer_backend.hpp"
 #include "engine/audio/sound_mixer.hpp"
@@ -119,8 +121,9 @@ bool GameApp::SetUpEngine() {
     return true;
 }
 
-// A level given on the command line is played through the loading curtain like any other; without
-// one the run opens on the start-up screen.
+// A level given on the command line opens through the loading curtain like any other; without one
+// the run opens on the start-up screen. Headless, a data level is built at once instead: bot runs and
+// level ratings keep the frame timing their levels were tuned with.
 bool GameApp::StartPlay() {
     if (cl.offline) Reachability::ForceOffline(true);
     if (cl.level) {
@@ -128,14 +131,15 @@ bool GameApp::StartPlay() {
         // One frame without time, so the curtain has read its layout before it first closes.
         engine->Step(0.f);
         LoadingScreenController* loading = LoadingScreenController::Instance();
-        if (!loading || !loading->LoadLevel(*cl.level)) {
+        const std::vector<int>& handBuilt = LoadingCurtain::HandBuiltLevels;
+        const bool direct = cl.headless && std::find(handBuilt.begin(), handBuilt.end(), *cl.level) == handBuilt.end();
+        if (!loading || !(direct ? StartDataLevel(*cl.level) : loading->LoadLevel(*cl.level))) {
             std::cerr << "tank-battle: level " << *cl.level << " cannot be played (see the log)\n";
             return false;
         }
     } else {
         engine->Scenes().LoadNow(SceneNames::StartUp);
     }
-    if (cl.autoplay || cl.campaign) bot = std::make_unique<AutoplayBot>();
     if (cl.campaign)
         pilot = std::make_unique<CampaignPilot>(*cl.campaign, [](const nlohmann::json& line) {
             std::cout << line.dump() << std::endl;
@@ -147,16 +151,18 @@ void GameApp::StepFrame(float realDeltaTime) {
     if (pilot) pilot->BeforeFrame();
     if (bot) bot->BeforeFrame();
     engine->Step(realDeltaTime);
-    WatchShots();
+    WatchPlayer();
     ++frames;
 }
 
-// The shot notification runs once per bullet the player's tank puts out; each level brings its own tank.
-void GameApp::WatchShots() {
+// Each level brings its own tank: the shot notification (once per bullet it puts out) is watched
+// anew, and the bot starts afresh on it.
+void GameApp::WatchPlayer() {
     PlayerController* player = PlayerController::Instance();
     if (!player || player == watchedPlayer.get() || !player->tank) return;
     watchedPlayer = player;
     player->tank->SubOnShootSuccess([this](Tank*) { ++shotsFired; });
+    if (cl.autoplay || cl.campaign) bot = std::make_unique<AutoplayBot>();
 }
 
 // The start-up has handed over to the next scene and the curtain has opened on it.

@@ -38,7 +38,7 @@ private:
     void PlayInWindow();
     bool Arrived() const;
     bool MatchOver() const;
-    void WatchShots();
+    void WatchPlayer();
     nlohmann::json Summary() const;
 
     CommandLine cl;
