@@ -31,8 +31,8 @@ GObject Placed(const char* path, Point p) {
     return GObject{path, MyTransform(MyVector3(p.x + kOffset.x, p.y + kOffset.y, 0), MyVector3(0, 0, 0), MyVector3(1, 1, 1)), true};
 }
 
-SceneData HeavyArenaLevel() {
-    Layout layout = BuildLayout();
+SceneData HeavyArenaLevel(int enemies) {
+    Layout layout = BuildLayout(enemies + 1);
     SceneData level;
     level.Level = kLevel;
     level.Map = MapType::Medium;
@@ -55,9 +55,9 @@ int BulletsInFlight(const std::vector<EnemyTank*>& enemies) {
     return n;
 }
 
-// Tops the bullets up to the scenario's count, each from a random enemy in a random direction.
-void KeepBulletsFlying(const std::vector<EnemyTank*>& enemies, Stream& bullets) {
-    for (int n = BulletsInFlight(enemies); n < BulletCount; ++n) {
+// Tops the bullets up to `count`, each from a random enemy in a random direction.
+void KeepBulletsFlying(const std::vector<EnemyTank*>& enemies, Stream& bullets, int count) {
+    for (int n = BulletsInFlight(enemies); n < count; ++n) {
         EnemyTank* shooter = enemies[static_cast<size_t>(bullets.Next() * static_cast<float>(enemies.size()))];
         float a = bullets.Next() * TwoPi;
         if (!shooter->BulletPool || !shooter->gameObject()->activeInHierarchy()) continue;
@@ -67,41 +67,79 @@ void KeepBulletsFlying(const std::vector<EnemyTank*>& enemies, Stream& bullets) 
     }
 }
 
+// 600 whole frames of the arena with `enemies` hunting enemies and `bullets` in flight; the time
+// of the frames in seconds.
+double RunArena(benchmark::State& state, int enemies, int bullets, long& enemiesAlive, long& bulletsAtEnd) {
+    Engine engine;
+    Random::InitState(1);
+    RegisterContent();
+    GameSystem::SceneDatas = std::vector<SceneData>{HeavyArenaLevel(enemies)};
+    if (!StartDataLevel(kLevel)) {
+        state.SkipWithError("the heavy arena level did not build");
+        return -1;
+    }
+    if (auto* pc = PlayerController::Instance())
+        if (auto* player = dynamic_cast<PlayerTank*>(pc->tank.get())) player->IsBatTu = true;
+    engine.RunFrames(90);  // past the enemies' first wait, so they hunt and fire from here on
+    std::vector<EnemyTank*> hunters = FindObjectsOfType<EnemyTank>();
+    Stream shots(3);
+    auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < Steps; ++frame) {
+        KeepBulletsFlying(hunters, shots, bullets);
+        engine.Step(StepDt);
+    }
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    enemiesAlive = static_cast<long>(FindObjectsOfType<EnemyTank>().size());
+    bulletsAtEnd = BulletsInFlight(hunters);
+    return elapsed;
+}
+
 void HeavyArenaWholeFrame(benchmark::State& state) {
     AppPaths::SetDataFolder(std::filesystem::temp_directory_path() / "tb-bench-data");
     long enemiesAlive = 0, bulletsAtEnd = 0;
     double seconds = 0;
     for (auto _ : state) {
-        Engine engine;
-        Random::InitState(1);
-        RegisterContent();
-        GameSystem::SceneDatas = std::vector<SceneData>{HeavyArenaLevel()};
-        if (!StartDataLevel(kLevel)) {
-            state.SkipWithError("the heavy arena level did not build");
-            return;
-        }
-        if (auto* pc = PlayerController::Instance())
-            if (auto* player = dynamic_cast<PlayerTank*>(pc->tank.get())) player->IsBatTu = true;
-        engine.RunFrames(90);  // past the enemies' first wait, so they hunt and fire from here on
-        std::vector<EnemyTank*> enemies = FindObjectsOfType<EnemyTank>();
-        Stream bullets(3);
-
-        auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < Steps; ++frame) {
-            KeepBulletsFlying(enemies, bullets);
-            engine.Step(StepDt);
-        }
-        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double elapsed = RunArena(state, TankCount - 1, BulletCount, enemiesAlive, bulletsAtEnd);
+        if (elapsed < 0) return;
         state.SetIterationTime(elapsed);
         seconds += elapsed;
-        enemiesAlive = static_cast<long>(FindObjectsOfType<EnemyTank>().size());
-        bulletsAtEnd = BulletsInFlight(enemies);
     }
     state.counters["ms_per_frame"] = seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
     state.counters["enemies_alive"] = static_cast<double>(enemiesAlive);
     state.counters["bullets_in_flight"] = static_cast<double>(bulletsAtEnd);
     state.counters["peak_rss_KiB"] = static_cast<double>(PeakMemoryKiB());
 }
+// The same frame with more or fewer enemies (16 to 128, 500 bullets) and bullets (125 to 1000, 64
+// enemies): each row is one size; a doubling should cost at most about double.
+void HeavyArenaScaling(benchmark::State& state) {
+    AppPaths::SetDataFolder(std::filesystem::temp_directory_path() / "tb-bench-data");
+    auto enemies = static_cast<int>(state.range(0));
+    auto bullets = static_cast<int>(state.range(1));
+    long enemiesAlive = 0, bulletsAtEnd = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        double elapsed = RunArena(state, enemies, bullets, enemiesAlive, bulletsAtEnd);
+        if (elapsed < 0) return;
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+    }
+    state.counters["enemies"] = enemies;
+    state.counters["bullets"] = bullets;
+    state.counters["ms_per_frame"] = seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
+    state.counters["bullets_in_flight"] = static_cast<double>(bulletsAtEnd);
+}
 }  // namespace
 
+BENCHMARK(HeavyArenaScaling)
+    ->ArgNames({"enemies", "bullets"})
+    ->Args({16, 500})
+    ->Args({32, 500})
+    ->Args({64, 500})
+    ->Args({128, 500})
+    ->Args({64, 125})
+    ->Args({64, 250})
+    ->Args({64, 1000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(HeavyArenaWholeFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

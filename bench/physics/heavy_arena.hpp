@@ -51,8 +51,9 @@ struct Layout {
     std::vector<Point> tanks;
 };
 
-// Border pieces, then interior blocks, then tanks, all drawn from the layout stream (seed 1).
-inline Layout BuildLayout() {
+// Border pieces, then interior blocks, then tanks (the scenario's 65 unless asked otherwise, at most
+// the 252 free cells), all drawn from the layout stream (seed 1).
+inline Layout BuildLayout(int tankCount = TankCount) {
     Layout out;
     Stream layout(1);
     const float h = WallSize / 2.f;
@@ -72,7 +73,7 @@ inline Layout BuildLayout() {
         int cy = 2 + static_cast<int>(std::floor(layout.Next() * 10.f));
         if (used.insert({cx, cy}).second) out.walls.push_back({cx + 0.5f, cy + 0.5f});
     }
-    while (static_cast<int>(out.tanks.size()) < TankCount) {
+    while (static_cast<int>(out.tanks.size()) < tankCount) {
         int cx = 1 + static_cast<int>(std::floor(layout.Next() * 22.f));
         int cy = 1 + static_cast<int>(std::floor(layout.Next() * 12.f));
         if (used.insert({cx, cy}).second) out.tanks.push_back({cx + 0.5f, cy + 0.5f});

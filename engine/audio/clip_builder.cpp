@@ -33,7 +33,17 @@ ClipBuilder::ClipBuilder(float seconds, int sampleRate, bool wrapAround, uint32_
     : rate(std::max(sampleRate, 1)),
       wrap(wrapAround),
       noiseState(seed ? seed : 1),
-      buffer(static_cast<size_t>(std::max(0.f, seconds) * static_cast<float>(rate) + 0.5f), 0.f) {}
+      buffer(SampleCount(seconds, rate), 0.f) {}
+
+size_t ClipBuilder::SampleCount(float seconds, int sampleRate) {
+    return static_cast<size_t>(std::max(0.f, seconds) * static_cast<float>(std::max(sampleRate, 1)) + 0.5f);
+}
+
+std::shared_ptr<const AudioClip> ClipBuilder::Later(std::string name, float seconds, int sampleRate,
+                                                    std::function<std::shared_ptr<const AudioClip>()> build) {
+    return std::make_shared<const AudioClip>(std::move(name), std::max(sampleRate, 1), SampleCount(seconds, sampleRate),
+                                             [build = std::move(build)] { return build()->samples(); });
+}
 
 namespace {
 // xorshift32: a new value in [-1, 1) from the builder's noise state.

@@ -2,6 +2,7 @@
 // Synthesises clips by code: tones and noise bursts with envelopes, pitch glides, vibrato and a
 // low-pass filter, mixed into one buffer. Deterministic: the noise comes from the builder's seed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ public:
     void Add(const Tone& tone, float start, float length);
     // Scales the buffer so its loudest sample reaches `peak` and hands it to the clip (the builder
     // is empty afterwards).
+    // A clip of `seconds` at `sampleRate` named `name`, whose samples `build` makes the first time they
+    // are asked for.
+    static std::shared_ptr<const AudioClip> Later(std::string name, float seconds, int sampleRate,
+                                                  std::function<std::shared_ptr<const AudioClip>()> build);
+    // Samples in `seconds` at `sampleRate`, as a builder of that length holds.
+    static size_t SampleCount(float seconds, int sampleRate);
     std::shared_ptr<const AudioClip> Build(std::string name, float peak = 0.9f);
 
 private:
