@@ -8,6 +8,8 @@
 //   FixedUpdate / Update / LateUpdate   per fixed step and per frame while active and enabled
 //   OnDisable  when it stops being active and enabled (its coroutines are stopped with it)
 //   OnDestroy  when destroyed (after OnDisable if it was enabled), only if Awake ran
+//   OnApplicationPause  when the app loses focus or is minimised (true) and when it comes back
+//              (false), at the start of the frame, on every active and enabled component
 // Components must be copy-constructible: template copies use the copy constructor and then point
 // any Ref<T> fields that referred inside the copied tree at the copies.
 #include <functional>
@@ -61,6 +63,7 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*pauseStatus*/) {}
 
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}

@@ -67,6 +67,16 @@ void Engine::Step(float realDeltaTime) {
     ForEachSystem([](EngineSystem& s) { s.EndOfFrame(); });
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused) return;
+    applicationPaused = paused;
+    size_t count = liveComponents.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = liveComponents[i];
+        if (c && c->enableCalled && !c->destroyRequested) c->OnApplicationPause(paused);
+    }
+}
+
 void Engine::RunFrames(int frames, float realDeltaTime) {
     for (int i = 0; i < frames && !quitRequested; ++i) Step(realDeltaTime);
 }

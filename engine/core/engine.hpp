@@ -52,6 +52,11 @@ public:
     SceneManager& Scenes() { return scenes; }
     CoroutineScheduler& Coroutines() { return coroutines; }
 
+    // Tells every active and enabled component that the app went to the background (true) or came
+    // back (false); a repeat of the current state tells nobody.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return applicationPaused; }
+
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
@@ -110,6 +115,7 @@ private:
     bool componentsDirty = false;
     bool deadObjects = false;
     bool quitRequested = false;
+    bool applicationPaused = false;
     float fixedAccumulator = 0.f;
 
     std::map<std::type_index, std::unique_ptr<EngineSystem>> systemsByType;

@@ -1,5 +1,6 @@
 #include "engine/input/input_system.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/input/sdl_input_source.hpp"
 
 namespace {
@@ -88,6 +89,8 @@ void InputSystem::InjectText(std::string text) {
 
 void InputSystem::InjectFocusLost() { queue.emplace_back(Queued::Kind::FocusLost); }
 
+void InputSystem::InjectFocusGained() { queue.emplace_back(Queued::Kind::FocusGained); }
+
 void InputSystem::Apply(const Queued& e) {
     switch (e.kind) {
     case Queued::Kind::Key: ApplyKey(e.key, e.down); break;
@@ -103,7 +106,13 @@ void InputSystem::Apply(const Queued& e) {
         RefreshControls();
         break;
     case Queued::Kind::Text: OnTextInput.Invoke(e.text); break;
-    case Queued::Kind::FocusLost: ReleaseAll(); break;
+    case Queued::Kind::FocusLost:
+        ReleaseAll();
+        if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(true);
+        break;
+    case Queued::Kind::FocusGained:
+        if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(false);
+        break;
     }
 }
 

@@ -79,11 +79,14 @@ public:
     void InjectGamepadAxis(GamepadAxis axis, float value);
     void InjectGamepadButton(GamepadButton button, bool down);
     void InjectText(std::string text);
+    // The window lost focus or was minimised: every held input is let go and the app pauses.
     void InjectFocusLost();
+    // The window has focus again: the app resumes.
+    void InjectFocusGained();
 
 private:
     struct Queued {
-        enum class Kind { Key, PointerDown, PointerMove, PointerUp, Axis, Button, Text, FocusLost };
+        enum class Kind { Key, PointerDown, PointerMove, PointerUp, Axis, Button, Text, FocusLost, FocusGained };
         explicit Queued(Kind k) : kind(k) {}
         Kind kind;
         KeyCode key = KeyCode::None;

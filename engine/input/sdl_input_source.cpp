@@ -116,11 +116,15 @@ void SdlInputSource::Handle(const SDL_Event& e, InputSystem& input) {
             input.InjectGamepadButton(*button, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
     case SDL_APP_WILLENTERBACKGROUND: input.InjectFocusLost(); break;
+    case SDL_APP_DIDENTERFOREGROUND: input.InjectFocusGained(); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: input.InjectFocusLost(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: input.InjectFocusGained(); break;
         // The window's close button: SDL sends this before (or, with several windows, instead of) quit.
         case SDL_WINDOWEVENT_CLOSE:
             if (Engine::HasCurrent()) Engine::Current().RequestQuit();

@@ -64,6 +64,18 @@ void SoundManager::UnpauseAll() {
     SoundMixer::Current().UnpauseAll();
 }
 
+void SoundManager::OnApplicationPause(bool pauseStatus) {
+    SoundMixer& mixer = SoundMixer::Current();
+    if (pauseStatus) {
+        for (const SoundVoice& voice : mixer.Voices())
+            if (!voice.paused) pausedByApp.push_back(voice.id);
+        for (int id : pausedByApp) mixer.PauseVoice(id);
+        return;
+    }
+    for (int id : pausedByApp) mixer.ResumeVoice(id);
+    pausedByApp.clear();
+}
+
 void SoundManager::Mute(bool isMute) {
     if (isMute) SoundMixer::Current().MuteAll();
     else SoundMixer::Current().UnmuteAll();

@@ -1,10 +1,12 @@
 #pragma once
 // Every sound of the game is played here by key: the key names a group of the sound mixer, which
-// owns the clips, their variations, volumes and looping. The manager keeps no state of its own;
-// mute, pause and what plays live in the mixer.
+// owns the clips, their variations, volumes and looping. The manager keeps no state of its own
+// beyond the voices the app's going to the background paused; mute, pause and what plays live in
+// the mixer.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/core/singleton.hpp"
 
@@ -56,4 +58,9 @@ public:
     void UnpauseAll();
     // Mutes or unmutes the whole mixer; sounds started while muted play silently.
     void Mute(bool isMute);
+    // The app going to the background pauses what is playing; coming back resumes just those.
+    void OnApplicationPause(bool pauseStatus) override;
+
+private:
+    std::vector<int> pausedByApp;
 };

@@ -11,6 +11,7 @@
 #include "game/core/game_system.hpp"
 #include "game/core/object_names.hpp"
 #include "game/core/scene_names.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/level/level_deserialize.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
@@ -52,7 +53,7 @@ void LoadingScreenController::Start() {
 void LoadingScreenController::Close(std::function<void()> callback) {
     if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Pause(SoundManager::ESound::OnPlayMusic);
-    Time::timeScale = 0.f;
+    GameTimeScale::Freeze(FreezeReason::Curtain);
     if (TopRect)
         SlideY(TopRect.get(), TopTargetPos, x)->OnComplete(std::move(callback));
     else
@@ -181,8 +182,9 @@ void LoadingScreenController::BuildLevel(int level) {
 }
 
 void LoadingScreenController::StartMatchSpeed() {
-    if (!FindObjectOfType<TapAnyWhereToStart>() && GameController::Instance())
-        GameController::SetBaseTimeScale(GameController::BaseTimeScale());
+    if (FindObjectOfType<TapAnyWhereToStart>() || !GameController::Instance()) return;
+    GameController::SetBaseTimeScale(GameController::BaseTimeScale());
+    GameTimeScale::Release(FreezeReason::Curtain);
 }
 
 bool LoadingScreenController::HasRaidBossMusic(int level) const {
@@ -197,7 +199,7 @@ bool LoadingScreenController::CheckTimeScale() {
     bool answer = false;
     for (const subscribeTimeScale& predicate : subTimeScale) answer = predicate();
     if (!answer) return false;
-    Time::timeScale = 1.f;
+    GameTimeScale::Release(FreezeReason::Curtain);
     return true;
 }
 

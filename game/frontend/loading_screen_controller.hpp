@@ -64,7 +64,7 @@ public:
     void AddDestroyOnLoad(GameObject* item) override { DestroyOnLoad.emplace_back(item); }
     // Predicates are asked in order and never removed.
     void SubscribeTimeScale(subscribeTimeScale predicate);
-    // The last predicate decides: true sets the time scale to 1.
+    // The last predicate decides: true ends the curtain's freeze (other reasons may still hold).
     bool CheckTimeScale();
     // Shows `content` for `duration` seconds of unscaled time (plus the fades), replacing any toast.
     void PopUpText(const std::string& content, float duration);

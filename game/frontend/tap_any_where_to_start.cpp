@@ -8,6 +8,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/ads/ads_manager.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 
@@ -48,7 +49,7 @@ void TapAnyWhereToStart::Start() {
 
 void TapAnyWhereToStart::Freeze() {
     if (joystick) joystick->SetActive(false);
-    Time::timeScale = 0.f;
+    GameTimeScale::Freeze(FreezeReason::TapToStart);
     if (polygon) {
         Transform* hint = polygon->transform();
         sequence = Tweens::NewSequence()
@@ -66,10 +67,7 @@ bool TapAnyWhereToStart::Listening() const {
 }
 
 void TapAnyWhereToStart::Update() {
-    if (!Listening()) return;
-    // Resuming from a pause menu opened over the overlay restores the chosen speed; play has not begun.
-    Time::timeScale = 0.f;
-    if (StartPressed()) TouchToStart();
+    if (Listening() && StartPressed()) TouchToStart();
 }
 
 void TapAnyWhereToStart::OnPointerDown(const PointerEventData&) {
@@ -79,7 +77,10 @@ void TapAnyWhereToStart::OnPointerDown(const PointerEventData&) {
 void TapAnyWhereToStart::TouchToStart() {
     isLoadDone = true;
     waiting = false;
+    GameTimeScale::Release(FreezeReason::TapToStart);
+    // With no loading screen (a level started straight away) nothing else ends the scene change.
     if (LoadingScreenController* loading = LoadingScreenController::Instance()) loading->CheckTimeScale();
+    else GameTimeScale::Release(FreezeReason::Curtain);
     if (sequence) sequence->Kill(false);
     if (joystick) joystick->SetActive(true);
     gameObject()->SetActive(false);
@@ -88,6 +89,8 @@ void TapAnyWhereToStart::TouchToStart() {
     if (match && match->SpeedUpBtn) match->SpeedUpBtn->SetActive(true);
     GameController::SetBaseTimeScale(StoredSpeed());
 }
+
+void TapAnyWhereToStart::OnDestroy() { GameTimeScale::Release(FreezeReason::TapToStart); }
 
 bool TapAnyWhereToStart::StartPressed() {
     InputSystem& input = Engine::Current().System<InputSystem>();

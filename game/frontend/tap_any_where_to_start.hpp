@@ -41,6 +41,8 @@ public:
     void Update() override;
     // A touch on the overlay's touch area, however briefly it lasts.
     void OnPointerDown(const PointerEventData& e) override;
+    // An overlay gone with its scene holds the game no longer.
+    void OnDestroy() override;
 
 private:
     void Freeze();

@@ -2,6 +2,7 @@
 
 #include "engine/core/player_prefs.hpp"
 #include "engine/core/tween/tweening.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_navigation.hpp"
 #include "game/tanks/player_controller.hpp"
@@ -15,7 +16,8 @@ constexpr float HandSweepSeconds = 2.f;
 void Turtorial::Start() {
     if (PlayerController* player = PlayerController::Instance()) tank = player->Tank();
     if (GameController* match = GameController::Instance()) match->Init();
-    Time::timeScale = 1.f;
+    // The tutorial has no loading-screen level start: its play begins here, once its match has.
+    GameTimeScale::Release(FreezeReason::Curtain);
     if (CenterAndHand) baseCenterAndHandPosX = CenterAndHand->transform()->position().x;
     PlayerPrefs::SetInt("tut", 1);
     if (!CenterAndHand) return;

@@ -10,6 +10,7 @@
 #include "game/analytics/handle_fire_base.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/match/i_scene_loader.hpp"
 #include "game/match/popup_modifier.hpp"
 #include "game/tanks/i_destroyable.hpp"
@@ -61,6 +62,16 @@ void GameController::Awake() {
     instance = this;
     IPoolRegistry::Register(this, this);
     IMatchEvents::Register(this, this);
+}
+
+void GameController::OnDestroy() {
+    if (instance.get() != this) return;
+    GameTimeScale::Release(FreezeReason::PauseMenu);
+    GameTimeScale::Release(FreezeReason::EndSequence);
+}
+
+void GameController::OnApplicationPause(bool pauseStatus) {
+    if (pauseStatus && !isPaused) Pause();
 }
 
 void GameController::Update() {

@@ -128,6 +128,11 @@ public:
     // Becomes the running controller, or destroys its own object when one is already live.
     void Awake() override;
     void Update() override;
+    // A match gone with its scene holds the game neither paused nor ended.
+    void OnDestroy() override;
+    // The app going to the background opens the pause menu (when pausing is allowed); coming back
+    // leaves it open for the player to resume.
+    void OnApplicationPause(bool pauseStatus) override;
 
 private:
     Coroutine StageSequence();

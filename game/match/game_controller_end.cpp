@@ -13,6 +13,7 @@
 #include "game/analytics/handle_fire_base.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/core/json_read_error.hpp"
 #include "game/core/level_stars_converter.hpp"
 #include "game/core/scene_names.hpp"
@@ -135,7 +136,7 @@ Coroutine GameController::EndGame(Ref<GameObject> OpenMenu) {
     }
     SetActive(MobileController, false);
     co_await WaitForSecondsRealtime(MenuDelaySeconds);
-    Time::timeScale = 0.f;
+    GameTimeScale::Freeze(FreezeReason::EndSequence);
     SetActive(OpenMenu, true);
     // The rating prompt never covers the stars while they pop in: after a win it waits until they
     // are all in and the win buttons have woken up.
@@ -166,7 +167,7 @@ void GameController::SetBaseTimeScale(float value) {
     Image* face = match && match->SpeedUpBtn ? match->SpeedUpBtn->GetComponent<Image>() : nullptr;
     if (face && value == GameSystem::X1_TIME_SCALE) face->sprite = match->x1;
     else if (face && value == GameSystem::X2_TIME_SCALE) face->sprite = match->x2;
-    Time::timeScale = value;
+    GameTimeScale::SetSpeed(value);
 }
 
 void GameController::SpeedUp() {
@@ -189,10 +190,10 @@ void GameController::Pause() {
         if (ads) ads->ShowBanner();
         SetActive(PauseMenu, true);
         SetActive(LevelGO, true);
-        Time::timeScale = 0.f;
+        GameTimeScale::Freeze(FreezeReason::PauseMenu);
     } else {
         ClosePopup(PauseMenu);
-        Time::timeScale = baseTimeScale;
+        GameTimeScale::Release(FreezeReason::PauseMenu);
         SetActive(LevelGO, false);
         if (ads) ads->HideBanner();
     }

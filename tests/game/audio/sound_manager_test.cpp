@@ -155,3 +155,20 @@ TEST_F(SoundManagerTest, TheForcedMuteOutlastsTheStoredSetting) {
     EXPECT_EQ(PlayerPrefs::GetInt("Sound", -5), 1);
 }
 }  // namespace
+
+namespace {
+TEST_F(SoundManagerTest, GoingToTheBackgroundPausesWhatPlaysAndComingBackResumesOnlyThat) {
+    Engine engine;
+    SoundManager* sound = CreateManager();
+    sound->Play(ESound::MenuBackgroundMusic, true, false);
+    sound->Play(ESound::OnPlayMusic, true, false);
+    sound->Pause(ESound::OnPlayMusic);
+    const std::string menu = SoundManager::SoundName::GetSound(ESound::MenuBackgroundMusic);
+    const std::string play = SoundManager::SoundName::GetSound(ESound::OnPlayMusic);
+    engine.SetApplicationPaused(true);
+    EXPECT_FALSE(SoundMixer::Current().IsPlaying(menu));
+    engine.SetApplicationPaused(false);
+    EXPECT_TRUE(SoundMixer::Current().IsPlaying(menu));
+    EXPECT_FALSE(SoundMixer::Current().IsPlaying(play)) << "paused by the game, it stays paused";
+}
+}  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/player_prefs.hpp"
 #include "engine/render/render_system.hpp"
 #include "game/arena/breakable_wall.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
@@ -262,7 +263,7 @@ class CheckTimeScaleTest : public LoadingScreenTest, public ::testing::WithParam
 
 TEST_P(CheckTimeScaleTest, TheLastPredicateDecides) {
     LoadingScreenController* loading = MakeCurtain();
-    Time::timeScale = 0.f;
+    GameTimeScale::Freeze(FreezeReason::Curtain);
     for (bool answer : GetParam().answers) loading->SubscribeTimeScale([answer] { return answer; });
     EXPECT_EQ(loading->CheckTimeScale(), GetParam().expected);
     EXPECT_EQ(Time::timeScale, GetParam().expected ? 1.f : 0.f);

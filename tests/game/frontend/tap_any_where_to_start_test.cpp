@@ -222,19 +222,24 @@ TEST_F(TapToStartTest, TheLoadingScreenLeavesTheTimeScaleToTheOverlayUntilTheTou
 
 TEST_F(TapToStartTest, APauseMenuOverTheOverlayNeitherStartsNorUnfreezesTheMatch) {
     MakeOverlay();
+    match->SetGameState(GameState::Start);
     ShowAndWait();
-    match->isPaused = true;
+    match->Pause();
+    ASSERT_TRUE(match->isPaused);
     Input().InjectKey(KeyCode::Space, true);
     engine->Step();
     EXPECT_FALSE(overlay->isLoadDone);
     Input().InjectKey(KeyCode::Space, false);
     engine->Step();
-    // Resuming puts the chosen speed back; the overlay still holds the level.
-    match->isPaused = false;
-    Time::timeScale = 1.f;
+    // Resuming lets go of the pause; the overlay still holds the level.
+    match->Pause();
     engine->Step();
     EXPECT_EQ(Time::timeScale, 0.f);
     EXPECT_FALSE(overlay->isLoadDone);
+    Input().InjectKey(KeyCode::Space, true);
+    engine->Step();
+    EXPECT_TRUE(Started());
+    EXPECT_EQ(Time::timeScale, 1.f);
 }
 
 TEST_F(TapToStartTest, WithoutAWindowOrWhenSkippedTheMatchStartsAtOnceAtTheStoredSpeed) {

@@ -300,3 +300,49 @@ TEST_F(GameControllerEndTest, AdsInterAsksForACappedInterstitialAndRateUsForTheS
     EXPECT_EQ(log.Count("Store review requested"), 1);
 }
 }  // namespace
+
+namespace {
+class MatchFocusTest : public GameControllerEndTest {
+protected:
+    void LoseFocus() {
+        engine.System<InputSystem>().InjectFocusLost();
+        engine.Step();
+    }
+    void RegainFocus() {
+        engine.System<InputSystem>().InjectFocusGained();
+        engine.Step();
+    }
+};
+
+TEST_F(MatchFocusTest, LosingFocusInPlayOpensThePauseMenuWhichStaysUntilThePlayerResumes) {
+    match->Init();
+    GameController::SetBaseTimeScale(GameSystem::X2_TIME_SCALE);
+    LoseFocus();
+    EXPECT_TRUE(match->isPaused);
+    EXPECT_TRUE(match->PauseMenu->activeSelf());
+    EXPECT_EQ(Time::timeScale, 0.f);
+    RegainFocus();
+    EXPECT_TRUE(match->isPaused);
+    EXPECT_EQ(Time::timeScale, 0.f);
+    match->Pause();
+    EXPECT_EQ(Time::timeScale, GameSystem::X2_TIME_SCALE);
+}
+
+TEST_F(MatchFocusTest, AFocusLossDuringTheEndSequenceNeitherPausesNorUnfreezesTheResult) {
+    match->Init();
+    match->SetGameState(GameState::Win);
+    RunSeconds(0.5f);
+    LoseFocus();  // before the result menu: the match is decided, so no pause menu
+    EXPECT_FALSE(match->isPaused);
+    RegainFocus();
+    RunSeconds(1.2f);
+    EXPECT_TRUE(match->WinMenu->activeSelf());
+    EXPECT_EQ(Time::timeScale, 0.f);
+    LoseFocus();  // over the result menu
+    RegainFocus();
+    EXPECT_FALSE(match->isPaused);
+    EXPECT_FALSE(match->PauseMenu->activeSelf());
+    EXPECT_TRUE(match->WinMenu->activeSelf());
+    EXPECT_EQ(Time::timeScale, 0.f);
+}
+}  // namespace
