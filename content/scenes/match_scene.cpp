@@ -1,6 +1,7 @@
 #include "content/scenes/match_scene.hpp"
 
 #include "content/scenes/arena_parts.hpp"
+#include "content/scenes/service_clients.hpp"
 #include "content/ui/match_menus.hpp"
 #include "content/ui/tap_to_start_overlay.hpp"
 #include "engine/core/core.hpp"
@@ -58,6 +59,7 @@ void AddSoundManager() {
 
 GameController* BuildMatchScene(const char* levelText, const std::function<void()>& beforeThePlayer) {
     AddSoundManager();
+    ServiceClients::Add();
     ArenaParts::AddCamera();
     if (beforeThePlayer) beforeThePlayer();
     ArenaParts::AddCannon();

@@ -22,6 +22,19 @@ GameObject* FindStick(const GameController& match) {
         if (controls->GetChild(i)->gameObject()->name == "Stick") return controls->GetChild(i)->gameObject();
     return nullptr;
 }
+// A wide button under the hint: watch an ad to start with three power-ups.
+RewardedStartButton* RewardedButton(Transform* parent, TapAnyWhereToStart* overlay) {
+    RectTransform* rect = UiKit::Rect("Rewarded Start", parent, {0.5f, 0.f}, {0, 200}, {760, 130});
+    rect->gameObject()->AddComponent<Image>(nullptr, Color::Hex(0x2E7D32));
+    auto* button = rect->gameObject()->AddComponent<RewardedStartButton>();
+    Ref<TapAnyWhereToStart> target = overlay;
+    button->onClick.AddListener([target] {
+        if (target) target->ShowAds();
+    });
+    UiKit::Label("AD  ·  start with shield, triple shot and bounce", rect->transform(), Centre, {0, 0}, {720, 110}, 34,
+                 Cream)->raycastTarget = false;
+    return button;
+}
 }  // namespace
 
 GameObject* TapToStartOverlay::Build(const GameController& match) {
@@ -46,6 +59,10 @@ GameObject* TapToStartOverlay::Build(const GameController& match) {
     auto* overlay = root->AddComponent<TapAnyWhereToStart>();
     overlay->joystick = FindStick(match);
     overlay->polygon = pulse;
+    overlay->Shield = Resources::LoadTemplate("Prefabs/Projectile/Shield");
+    overlay->Triple = Resources::LoadTemplate("Prefabs/Projectile/TripleShot");
+    overlay->Bounce = Resources::LoadTemplate("Prefabs/Projectile/Bounce");
+    overlay->adsButton = RewardedButton(root->transform(), overlay);
     root->SetActive(false);
     return root;
 }

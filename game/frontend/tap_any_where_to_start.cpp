@@ -10,6 +10,7 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/core/game_time_scale.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/tanks/player_controller.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 
 namespace {
@@ -63,11 +64,29 @@ void TapAnyWhereToStart::Freeze() {
 
 bool TapAnyWhereToStart::Listening() const {
     GameController* match = GameController::Instance();
-    return waiting && !(match && match->isPaused);
+    return waiting && !(match && match->isPaused) && !GameTimeScale::IsFrozenBy(FreezeReason::FullScreenAd);
 }
 
 void TapAnyWhereToStart::Update() {
-    if (Listening() && StartPressed()) TouchToStart();
+    if (Listening() && StartPressed() && !(adsButton && adsButton->PressedThisFrame())) TouchToStart();
+}
+
+void TapAnyWhereToStart::ShowAds() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    Ref<TapAnyWhereToStart> self = this;
+    ads->ShowRewarded(
+        [self] {
+            if (!self || self->isLoadDone) return;
+            PlayerController* player = PlayerController::Instance();
+            if (player) {
+                const Vector3 at = player->transform()->position();
+                for (const Ref<GameObject>& pickup : {self->Shield, self->Triple, self->Bounce})
+                    if (pickup) Instantiate(pickup.get(), at, Vector3::zero());
+            }
+            self->TouchToStart();
+        },
+        "", {});
 }
 
 void TapAnyWhereToStart::OnPointerDown(const PointerEventData&) {

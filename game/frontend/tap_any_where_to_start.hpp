@@ -11,6 +11,7 @@
 #include "engine/core/tween/sequence.hpp"
 #include "engine/ui/event_handlers.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/frontend/rewarded_start_button.hpp"
 
 class TapAnyWhereToStart : public Component, public IPointerDownHandler {
 public:
@@ -21,7 +22,11 @@ public:
     // The hint that pulses while the overlay waits.
     Ref<RectTransform> polygon;
     bool isLoadDone = false;
+    // The shield, triple-shot and bounce pickups a rewarded start places at the player's tank.
+    Ref<GameObject> Shield, Triple, Bounce;
     std::shared_ptr<Sequence> sequence;
+    // The button for an ad-funded start; its presses are not the touch that starts the match.
+    Ref<RewardedStartButton> adsButton;
 
     // True starts every match at once, false always waits for a touch; unset waits only while a
     // window is open, so headless runs and tests play on without anyone to tap.
@@ -32,6 +37,9 @@ public:
     // Starts the match: hides the overlay, shows the stick and the speed button and runs the game
     // at the stored speed ("BaseTimeScale", default 1).
     void TouchToStart();
+    // Asks for a rewarded ad; once it is earned, drops a shield, a triple shot and a bounce at the
+    // player's tank and starts the match. An ad closed early leaves the overlay waiting.
+    void ShowAds();
 
     // Tells the loading screen that the game stays frozen until the touch.
     void Awake() override;
@@ -46,7 +54,7 @@ public:
 
 private:
     void Freeze();
-    // Waiting for the touch, with no pause menu in front.
+    // Waiting for the touch, with no pause menu or full-screen ad in front.
     bool Listening() const;
     static bool StartPressed();
     static bool WindowOpen();

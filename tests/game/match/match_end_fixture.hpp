@@ -9,7 +9,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
-#include "game/ads/ads_manager.hpp"
+#include "game/ads/max_manager.hpp"
 #include "game/analytics/firebase_remote_data.hpp"
 #include "game/analytics/handle_fire_base.hpp"
 #include "game/match/popup_modifier.hpp"
@@ -19,7 +19,7 @@
 #include "game/tanks/player_tank.hpp"
 #include "tests/game/match/match_fixture.hpp"
 
-class SpyAds : public AdsManager {
+class SpyAds : public MAX_Manager {
 public:
     int bannersShown = 0, bannersHidden = 0;
     std::vector<bool> interstitials;

@@ -1,0 +1,14 @@
+#pragma once
+// The stand-ins' switches, from services.json in the data folder (every key optional):
+//   {"analytics_dependencies": "Available", "attribution_initialised": true, "offline": false}
+// "analytics_dependencies" names the answer of the analytics dependency check (any other status
+// name makes it fail); "offline" starts the run with the network unreachable.
+#include <string>
+
+struct ServiceSettings {
+    std::string analyticsDependencies = "Available";
+    bool attributionInitialised = true;
+    bool offline = false;
+
+    static ServiceSettings Read();
+};
