@@ -119,12 +119,22 @@ void SdlInputSource::Handle(const SDL_Event& e, InputSystem& input) {
     case SDL_APP_DIDENTERFOREGROUND: input.InjectFocusGained(); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
+        // Some X servers send a focus loss to a window that never had focus (a virtual display
+        // with no window manager does, at start); only a window that had focus can lose it.
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (hasFocus) input.InjectFocusLost();
+            hasFocus = false;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: input.InjectFocusLost(); break;
+            hasFocus = false;
+            input.InjectFocusLost();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: input.InjectFocusGained(); break;
+            hasFocus = true;
+            input.InjectFocusGained();
+            break;
         // The window's close button: SDL sends this before (or, with several windows, instead of) quit.
         case SDL_WINDOWEVENT_CLOSE:
             if (Engine::HasCurrent()) Engine::Current().RequestQuit();

@@ -37,4 +37,5 @@ private:
     std::function<Vector2(Vector2)> windowMapping;
     std::vector<std::function<bool(const SDL_Event&)>> filters;
     std::vector<SDL_GameController*> controllers;
+    bool hasFocus = false;
 };

@@ -76,7 +76,7 @@ TEST_F(SdlTranslationTest, TouchAndMouseGiveTheSamePointerEventsWithoutDoubles) 
     EXPECT_TRUE(input.Stick().IsDragging());
 }
 
-TEST_F(SdlTranslationTest, WindowMappingAppliesToMouseAndFocusLossReleases) {
+TEST_F(SdlTranslationTest, WindowMappingAppliesToMouseAndLosingFocusReleases) {
     input.SetWindowMapping([](Vector2 p) { return p * 0.5f; });
     Send(MouseButton(true, 400, 200));
     input.BeginFrame(0);
@@ -84,6 +84,12 @@ TEST_F(SdlTranslationTest, WindowMappingAppliesToMouseAndFocusLossReleases) {
     EXPECT_EQ(pointers[0].position, (Vector2{200, 100}));
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Send(focus);  // a window that never had focus cannot lose it (a bare X server sends this at start)
+    input.BeginFrame(0);
+    EXPECT_TRUE(input.AnyPointerDown());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Send(focus);
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Send(focus);
     input.BeginFrame(0);
