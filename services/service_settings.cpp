@@ -11,6 +11,5 @@ ServiceSettings ServiceSettings::Read() {
         settings.analyticsDependencies = it->get<std::string>();
     if (auto it = j.find("attribution_initialised"); it != j.end() && it->is_boolean())
         settings.attributionInitialised = it->get<bool>();
-    if (auto it = j.find("offline"); it != j.end() && it->is_boolean()) settings.offline = it->get<bool>();
     return settings;
 }
