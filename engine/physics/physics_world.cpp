@@ -388,9 +388,7 @@ void PhysicsWorld::AddQueryBody(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::RemoveQueryBody(Rigidbody2D* rb, bool notify) {
-    std::vector<Collider2D*> carried;
-    for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>())
-        if (queries.BodyOf(c) == rb) carried.push_back(c);
+    std::vector<Collider2D*> carried = queries.CollidersOf(rb);
     for (Collider2D* c : carried) queries.Remove(c);
     rb->storedVelocity = {};
     rb->storedAngularVelocity = 0;

@@ -100,6 +100,13 @@ Rigidbody2D* QueryShapes::BodyOf(const Collider2D* c) const {
     return c->queryIndex >= 0 ? entries[static_cast<size_t>(c->queryIndex)].body : nullptr;
 }
 
+std::vector<Collider2D*> QueryShapes::CollidersOf(const Rigidbody2D* body) const {
+    std::vector<Collider2D*> out;
+    for (const Entry& e : entries)
+        if (e.body == body) out.push_back(e.collider);
+    return out;
+}
+
 bool QueryShapes::IsTrigger(const Collider2D* c) const {
     return c->queryIndex >= 0 && entries[static_cast<size_t>(c->queryIndex)].trigger;
 }

@@ -38,6 +38,9 @@ public:
     // Builds the shape again after a change of size, offset or trigger flag; its contacts begin anew.
     void Rebuild(Collider2D* collider);
     Rigidbody2D* BodyOf(const Collider2D* collider) const;
+    // The colliders whose shapes move with `body` (found without walking its object, which may be
+    // half destroyed).
+    std::vector<Collider2D*> CollidersOf(const Rigidbody2D* body) const;
     bool IsTrigger(const Collider2D* collider) const;
     size_t size() const { return entries.size(); }
 
