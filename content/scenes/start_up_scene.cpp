@@ -2,25 +2,17 @@
 
 #include "content/art/palette.hpp"
 #include "content/scenes/game_wide_objects.hpp"
+#include "content/scenes/service_clients.hpp"
 #include "content/ui/menu_backdrop.hpp"
 #include "game/core/scene_names.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "game/frontend/app_open_loading_controller.hpp"
-#include "game/frontend/stand_in_sleeper.hpp"
 
 namespace {
 constexpr Vector2 Bottom{0.5f, 0};
 constexpr float BarY = 190;
 constexpr Vector2 BarSize{900, 44};
-// The service clients the start-up waits for, and when each stand-in reports ready (real seconds):
-// the bar visibly steps through a third at a time.
-struct ServiceClient {
-    const char* name;
-    float readySeconds;
-};
-constexpr ServiceClient ServiceClients[] = {{"MAX_Manager", 0.4f}, {"HandleFireBase", 0.8f}, {"HandleAppsflyer", 1.2f}};
-
 void AddProgressBar(Transform* canvas, AppOpenLoadingController* controller) {
     Image* back = UiKit::Picture("progress_back", canvas, Bottom, {0, BarY}, BarSize + Vector2{16, 16});
     back->raycastTarget = false;
@@ -41,18 +33,14 @@ void AddProgressBar(Transform* canvas, AppOpenLoadingController* controller) {
     controller->Cog = cog->gameObject();
 }
 
-void AddServiceClients() {
-    for (const ServiceClient& client : ServiceClients)
-        GameObject::Create(client.name)->AddComponent<StandInSleeper>()->ReadySeconds = client.readySeconds;
-}
-
 void BuildStartUpScene() {
     CreateGameWideObjects();
     GameObject* canvas = UiKit::Canvas("Start Up", 0);
     MenuBackdrop::Build(canvas->transform(), MenuBackdrop::Title::Large);
     auto* controller = canvas->AddComponent<AppOpenLoadingController>();
     AddProgressBar(canvas->transform(), controller);
-    AddServiceClients();
+    // The ad manager and both analytics clients register with the controller as they wake.
+    ServiceClients::Add();
 }
 }  // namespace
 
