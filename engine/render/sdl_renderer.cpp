@@ -129,7 +129,24 @@ bool SdlRenderer::isFullscreen() const {
 }
 
 void SdlRenderer::SetFullscreen(bool on) {
-    if (win) SDL_SetWindowFullscreen(win, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!win || on == isFullscreen()) return;
+    if (!on) {
+        SDL_SetWindowFullscreen(win, 0);
+        SDL_SetWindowSize(win, windowed.w, windowed.h);
+        SDL_SetWindowPosition(win, windowed.x, windowed.y);
+        return;
+    }
+    SDL_GetWindowPosition(win, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(win, &windowed.w, &windowed.h);
+    // Without a window manager nobody answers the fullscreen request, yet SDL goes on drawing for
+    // the display's size: the picture came out shifted, the HUD off screen. So the window is first
+    // made the display's size and place by itself; a window manager then just takes it over.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(win), &display) == 0) {
+        SDL_SetWindowPosition(win, display.x, display.y);
+        SDL_SetWindowSize(win, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool SdlRenderer::HandleFullscreenKey(SDL_Keycode key, Uint16 modifiers) {

@@ -56,6 +56,8 @@ private:
     SDL_Texture* Handle(Texture& texture);
 
     SDL_Window* win = nullptr;
+    // The window's place and size before it went fullscreen.
+    SDL_Rect windowed{};
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<TextCache> texts;
