@@ -107,8 +107,9 @@ Rigidbody2D* FreeBody(GameObject* g) {
 }
 
 // Builds the arena in the scenario's order; shapes are built as each group is complete so Box2D
-// sees walls, tanks and bullets in the same order as the plain version.
-ArenaDriver* BuildArena() {
+// sees walls, tanks and bullets in the same order as the plain version. With `queryBullets` the
+// bullets are kinematic bodies with full kinematic contacts, as the game's are.
+ArenaDriver* BuildArena(bool queryBullets) {
     Physics2D::SetLayerCollision(BulletLayer, BulletLayer, false);
     Physics2D::SetLayerCollision(BulletLayer, TankLayer, false);
     Layout layout = BuildLayout();
@@ -129,7 +130,11 @@ ArenaDriver* BuildArena() {
     for (int i = 0; i < BulletCount; ++i) {
         GameObject* g = Placed("Bullet", {0, 0}, BulletLayer);
         g->AddComponent<CircleCollider2D>()->SetRadius(BulletRadius);
-        FreeBody(g);
+        Rigidbody2D* body = FreeBody(g);
+        if (queryBullets) {
+            body->SetBodyType(RigidbodyType2D::Kinematic);
+            body->SetUseFullKinematicContacts(true);
+        }
         auto* reporter = g->AddComponent<WallHitReporter>();
         reporter->driver = driver;
         reporter->index = i;
@@ -151,13 +156,13 @@ long CountOutside(const Engine& engine) {
     return outside;
 }
 
-void BM_HeavyArenaEngineLayer(benchmark::State& state) {
+void RunLayer(benchmark::State& state, bool queryBullets) {
     Counters last;
     double stepSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
-        ArenaDriver* driver = BuildArena();
+        ArenaDriver* driver = BuildArena(queryBullets);
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         engine->RunFrames(Steps, StepDt);
@@ -170,6 +175,11 @@ void BM_HeavyArenaEngineLayer(benchmark::State& state) {
     }
     Report(state, last, stepSeconds);
 }
+
+void BM_HeavyArenaEngineLayer(benchmark::State& state) { RunLayer(state, false); }
+// The same with the bullets off Box2D: their resets show they meet the walls as often.
+void BM_HeavyArenaEngineLayerQueryBullets(benchmark::State& state) { RunLayer(state, true); }
 BENCHMARK(BM_HeavyArenaEngineLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeavyArenaEngineLayerQueryBullets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
