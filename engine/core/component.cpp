@@ -1,18 +1,28 @@
 #include "engine/core/component.hpp"
 
+#include <cassert>
+
 #include "engine/core/debug.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 
 Component::Component(const Component& other) : Object(other), cloneFn(other.cloneFn), enabledFlag(other.enabledFlag) {}
 
-Transform* Component::transform() const { return owner->transform(); }
+namespace {
+// The object a component is attached to; debug builds stop on a component that is on none.
+GameObject* Owner(GameObject* owner) {
+    assert(owner && "the component is not attached to an object: make it with AddComponent");
+    return owner;
+}
+}  // namespace
 
-const std::string& Component::name() const { return owner->name; }
+Transform* Component::transform() const { return Owner(owner)->transform(); }
 
-const std::string& Component::tag() const { return owner->tag; }
+const std::string& Component::name() const { return Owner(owner)->name; }
 
-bool Component::CompareTag(const std::string& t) const { return owner->tag == t; }
+const std::string& Component::tag() const { return Owner(owner)->tag; }
+
+bool Component::CompareTag(const std::string& t) const { return Owner(owner)->tag == t; }
 
 bool Component::isActiveAndEnabled() const { return enabledFlag && owner && owner->activeInHierarchy() && !owner->isTemplate(); }
 

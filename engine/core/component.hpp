@@ -10,6 +10,12 @@
 //   OnDestroy  when destroyed (after OnDisable if it was enabled), only if Awake ran
 //   OnApplicationPause  when the app loses focus or is minimised (true) and when it comes back
 //              (false), at the start of the frame, on every active and enabled component
+//
+// Across an object tree the parent always goes first: activating runs Awake and OnEnable on the
+// parent, then on each child in order (depth first); deactivating runs OnDisable in that same
+// order. Within one object, components go in the order they were added, each finishing Awake and
+// OnEnable before the next starts. Destroying a tree first disables all of it (parent first), then
+// runs OnDestroy on all of it in the same order; the objects are gone at the end of the frame.
 // Components must be copy-constructible: template copies use the copy constructor and then point
 // any Ref<T> fields that referred inside the copied tree at the copies.
 #include <functional>

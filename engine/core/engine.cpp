@@ -1,6 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/debug.hpp"
 #include "engine/core/lifecycle_batch.hpp"
@@ -36,7 +37,10 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() {
+    assert(current && "no Engine is running: create one before using objects, scenes or time");
+    return *current;
+}
 
 void Engine::Step(float realDeltaTime) {
     Time::unscaledDeltaTime = realDeltaTime;

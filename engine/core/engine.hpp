@@ -37,6 +37,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine; debug builds stop here when there is none (see HasCurrent).
     static Engine& Current();
     static bool HasCurrent() { return current != nullptr; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Ref<T>: a weak handle to a GameObject or Component. It reads as empty once the target has been
 // destroyed, which is how components ask "does it still exist".
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -55,8 +56,9 @@ public:
     }
 
     T* get() const { return handle && handle->target ? static_cast<T*>(handle->target) : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reading through an empty handle (its target destroyed or never set) stops debug builds.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
@@ -64,6 +66,11 @@ public:
 private:
     template <class U>
     friend class Ref;
+    T* Checked() const {
+        T* target = get();
+        assert(target && "read through an empty handle: its object was destroyed or never set");
+        return target;
+    }
     void Track() {
         if (CloneContext* c = CloneContext::Active()) c->Track(&handle);
     }

@@ -106,6 +106,38 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysItsChildren) {
     EXPECT_TRUE(engine.Objects().empty());
 }
 
+// The order component.hpp promises: parent before children, children in order, and a destroyed
+// tree is disabled as a whole before any OnDestroy runs.
+TEST_F(LifecycleTest, ParentsGoFirstOnEnableDisableAndDestroy) {
+    auto spyOn = [](GameObject* g, const std::string& label) { g->AddComponent<Spy>()->label = label; };
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    spyOn(parent, "p");
+    GameObject* first = GameObject::Create("c1", parent->transform());
+    spyOn(first, "c1");
+    spyOn(first, "c1b");
+    GameObject* grandchild = GameObject::Create("g", first->transform());
+    spyOn(grandchild, "g");
+    GameObject* second = GameObject::Create("c2", parent->transform());
+    spyOn(second, "c2");
+
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "c1.Awake", "c1.OnEnable", "c1b.Awake",
+                                               "c1b.OnEnable", "g.Awake", "g.OnEnable", "c2.Awake", "c2.OnEnable"}));
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c1.OnDisable", "c1b.OnDisable", "g.OnDisable",
+                                               "c2.OnDisable"}));
+    parent->SetActive(true);
+    calls.clear();
+    Destroy(parent);
+    engine.Step();
+    std::erase_if(calls, [](const std::string& c) { return c.find("Start") != std::string::npos || c.find("Update") != std::string::npos; });
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c1.OnDisable", "c1b.OnDisable", "g.OnDisable",
+                                               "c2.OnDisable", "p.OnDestroy", "c1.OnDestroy", "c1b.OnDestroy",
+                                               "g.OnDestroy", "c2.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentAwakesButDoesNotStartOrUpdate) {
     auto* go = GameObject::Create("a");
     {
