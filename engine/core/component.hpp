@@ -16,6 +16,7 @@
 // order. Within one object, components go in the order they were added, each finishing Awake and
 // OnEnable before the next starts. Destroying a tree first disables all of it (parent first), then
 // runs OnDestroy on all of it in the same order; the objects are gone at the end of the frame.
+//
 // Components must be copy-constructible: template copies use the copy constructor and then point
 // any Ref<T> fields that referred inside the copied tree at the copies.
 #include <functional>
