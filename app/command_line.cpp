@@ -31,7 +31,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             *f->second = true;
             continue;
         }
-        bool takesValue = texts.count(a) || a == "--frames" || a == "--level" || a == "--campaign" || a == "--seed";
+        bool takesValue =
+            texts.count(a) || a == "--frames" || a == "--level" || a == "--campaign" || a == "--seed" || a == "--size";
         if (!takesValue) {
             cl.error = "unknown option '" + a + "' (see --help)";
             return cl;
@@ -43,6 +44,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& v = args[++i];
         if (auto t = texts.find(a); t != texts.end()) {
             *t->second = v;
+        } else if (a == "--size") {
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 200 ||
+                h < 200 || w > 8192 || h > 8192) {
+                cl.error = "option --size needs WIDTHxHEIGHT from 200 to 8192, not '" + v + "'";
+                return cl;
+            }
+            cl.size = std::make_pair(w, h);
         } else if (a == "--frames" || a == "--level" || a == "--campaign") {
             int n = 0;
             if (!ParseNumber(v, n) || n < (a == "--frames" ? 0 : 1)) {
@@ -75,6 +85,7 @@ std::string CommandLineHelp() {
            "  --frames N         stop after N frames\n"
            "  --autoplay         let the bot drive the player's tank\n"
            "  --seed N           seed the random generator (same seed, same run)\n"
+           "  --size WxH         screen size of the window or the headless surface (default 1280x720)\n"
            "  --mute             start with sound off (the stored sound setting is kept)\n"
            "  --offline          play as if the device had no network connection\n"
            "  --screenshot FILE  save the last frame as a PNG when the run ends\n"

@@ -2,6 +2,7 @@
 // The game's command line: options shared by every run, and the "levels" tool's words.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CommandLine {
@@ -15,6 +16,8 @@ struct CommandLine {
     // Play levels 1..N in order through the menus with the bot.
     std::optional<int> campaign;
     std::optional<unsigned> seed;
+    // Width and height of the screen (the window, or the headless surface); absent: 1280 x 720.
+    std::optional<std::pair<int, int>> size;
     std::string dataDir;
     std::string levelsFile;
     std::string logFile;

@@ -97,14 +97,15 @@ bool GameApp::SetUpEngine() {
     auto& input = engine->System<InputSystem>();
     auto& mixer = engine->System<SoundMixer>();
     mixer.SetForcedMute(cl.mute);
+    const int width = cl.size ? cl.size->first : kWindowWidth, height = cl.size ? cl.size->second : kWindowHeight;
     if (cl.headless) {
         input.SetPollSdlEvents(false);
-        render.SetScreenSize(kWindowWidth, kWindowHeight);
+        render.SetScreenSize(width, height);
         // Only a screenshot needs a picture; other headless runs draw into nothing.
-        if (!cl.screenshot.empty()) render.SetRenderer(SdlRenderer::CreateOffscreen(kWindowWidth, kWindowHeight));
-        else render.SetRenderer(std::make_unique<NullRenderer>(kWindowWidth, kWindowHeight));
+        if (!cl.screenshot.empty()) render.SetRenderer(SdlRenderer::CreateOffscreen(width, height));
+        else render.SetRenderer(std::make_unique<NullRenderer>(width, height));
     } else {
-        auto window = SdlRenderer::OpenWindow("Tank Battle", kWindowWidth, kWindowHeight);
+        auto window = SdlRenderer::OpenWindow("Tank Battle", width, height);
         if (!window) {
             std::cerr << "tank-battle: cannot open a window (" << SDL_GetError() << "); try --headless\n";
             return false;

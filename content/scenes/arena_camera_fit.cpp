@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "content/scenes/arena_framing.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "game/core/object_names.hpp"
 
-ArenaCameraFit::View ArenaCameraFit::Frame(const Bounds& arena, float floorTop) {
+ArenaCameraFit::View ArenaCameraFit::Frame(const Bounds& arena, float floorTop, float aspect) {
     const Vector3 low = arena.min();
     const float belowBand = floorTop - low.y;
     View view;
-    view.orthographicSize = std::max({belowBand / (2 * (1 - LabelBand)), arena.size.x / (2 * ReferenceAspect),
+    view.orthographicSize = std::max({belowBand / (2 * (1 - LabelBand)), arena.size.x / (2 * aspect),
                                       arena.size.y / 2});
     // The part of the screen under the band is centred on the floor and the bottom border.
     view.centre = {arena.center.x, (low.y + floorTop) / 2 + view.orthographicSize * LabelBand};
@@ -32,9 +33,10 @@ bool ArenaCameraFit::Apply(Camera& camera) {
         high = {std::max(high.x, b.max().x), std::max(high.y, b.max().y), 0};
     }
     const float floorTop = navmesh->transform()->TransformPoint({floor->center.x, floor->center.y + floor->size.y / 2, 0}).y;
-    const View view = Frame(Bounds{(low + high) * 0.5f, high - low}, floorTop);
-    Vector3 at = camera.transform()->position();
-    camera.transform()->SetPosition({view.centre.x, view.centre.y, at.z});
-    camera.orthographicSize = view.orthographicSize;
+    auto* framing = camera.gameObject()->GetComponent<ArenaFraming>();
+    if (!framing) framing = camera.gameObject()->AddComponent<ArenaFraming>();
+    framing->arena = Bounds{(low + high) * 0.5f, high - low};
+    framing->floorTop = floorTop;
+    framing->Refit();
     return true;
 }

@@ -121,5 +121,7 @@ void HandBuiltArena::Finish() {
     if (GameObject* navmesh = GameObject::Find(ObjectNames::Navmesh))
         if (auto* surface = navmesh->GetComponent<NavMeshSurface2D>()) surface->BuildNavMesh();
     match->stage = std::move(stages);
-    if (Camera* camera = Camera::main()) ArenaCameraFit::Apply(*camera);
+    // The scene is still being loaded: its camera is not the main one yet.
+    if (GameObject* holder = GameObject::Find(ObjectNames::MainCamera))
+        if (auto* camera = holder->GetComponent<Camera>()) ArenaCameraFit::Apply(*camera);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/physics/box_collider_2d.hpp"
+#include "engine/render/render_system.hpp"
 #include "game/core/game_system.hpp"
 #include "game/match/match_runner.hpp"
 
@@ -44,10 +45,10 @@ struct Seen {
     float left, right, bottom, top, bandBottom;
 };
 
-Seen WhatTheCameraSees() {
+Seen WhatTheCameraSees(float aspect = ArenaCameraFit::ReferenceAspect) {
     Camera* camera = Camera::main();
     Vector3 c = camera->transform()->position();
-    float half = camera->orthographicSize, halfWide = half * ArenaCameraFit::ReferenceAspect;
+    float half = camera->orthographicSize, halfWide = half * aspect;
     return {c.x - halfWide, c.x + halfWide, c.y - half, c.y + half, c.y + half - 2 * half * ArenaCameraFit::LabelBand};
 }
 
@@ -81,6 +82,27 @@ TEST_F(ArenaCameraFitTest, EachArenaBaseFillsTheScreenWithItsFloorClearOfTheLabe
         EXPECT_TRUE(spansWidth || spansHeight) << "map " << map;
     }
     EXPECT_LT(sizes[0], sizes[1]);
+}
+
+TEST_F(ArenaCameraFitTest, AnyScreenShapeShowsTheWholeArenaAlsoAfterTheWindowChanges) {
+    const int level = FirstLevelOn(1);
+    ASSERT_TRUE(StartDataLevel(level));
+    struct Screen {
+        int width, height;
+    };
+    for (Screen screen : {Screen{960, 720}, Screen{720, 1280}, Screen{2400, 1080}, Screen{800, 360}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        engine.System<RenderSystem>().SetScreenSize(screen.width, screen.height);
+        for (int frame = 0; frame < 3; ++frame) engine.Step(1.f / 60.f);
+        const Seen seen = WhatTheCameraSees(static_cast<float>(screen.width) / static_cast<float>(screen.height));
+        for (BoxCollider2D* wall : GameObject::Find("Border")->GetComponentsInChildren<BoxCollider2D>()) {
+            const Bounds b = wall->bounds();
+            EXPECT_GE(b.min().x, seen.left - Slack);
+            EXPECT_LE(b.max().x, seen.right + Slack);
+            EXPECT_GE(b.min().y, seen.bottom - Slack);
+            EXPECT_LE(b.max().y, seen.top + Slack);
+        }
+    }
 }
 
 TEST_F(ArenaCameraFitTest, ASceneWithoutAnArenaBaseKeepsItsCamera) {
