@@ -4,6 +4,7 @@
 #include "content/ui/ui_kit.hpp"
 #include "engine/core/core.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/camera_shaker.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/ui/on_screen_fire_button.hpp"
 #include "engine/ui/on_screen_stick.hpp"
@@ -21,6 +22,7 @@ void ArenaParts::AddCamera() {
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>()->orthographicSize = CameraSize;
+    cameraObject->AddComponent<CameraShaker>();
 }
 
 GameObject* ArenaParts::AddCannon() {

@@ -19,6 +19,7 @@
 #include "game/tanks/elite_enemy_tank.hpp"
 #include "game/tanks/enemy_tank.hpp"
 #include "game/tanks/minion_enemy_tank.hpp"
+#include "game/tanks/wreck_on_death.hpp"
 
 namespace {
 constexpr Vector3 ArtScale{1.95f, 1.95f, 1};
@@ -94,9 +95,13 @@ void RegisterEnemy(const Kind& kind) {
     agent->stoppingDistance = kind.stoppingDistance;
     agent->radius = kind.radius;
 
-    AddPicture(tank->transform(), "Body", std::string("tank_") + kind.art + "_body", BodyOrder)
-        ->transform()
-        ->SetLocalScale(ArtScale);
+    SpriteRenderer* hull = AddPicture(tank->transform(), "Body", std::string("tank_") + kind.art + "_body", BodyOrder);
+    hull->transform()->SetLocalScale(ArtScale);
+    auto* wreck = tank->AddComponent<WreckOnDeath>();
+    wreck->body = hull;
+    wreck->scorch = SpriteLibrary::Get("soft_circle");
+    wreck->scorchSize = kind.radius * 3.6f;
+    wreck->shake = kind.radius > 0.4f ? "ExplosionHeavy" : "ExplosionLight";
     T* enemy = tank->AddComponent<T>();
     AddTurret(tank, enemy, kind);
     enemy->data = kind.data;

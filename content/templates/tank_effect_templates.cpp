@@ -88,7 +88,9 @@ void RegisterEffects() {
     Burst(impact, "impact_puff", 6, 0.16f, 0.8f, 0.4f, {1, 1, 1, 0.9f}, {1, 0.9f, 0.6f, 0});
 
     GameObject* explosion = Templates::Create(TankExplosionPath);
-    Burst(explosion, "explosion_puff", 12, 0.4f, 1.6f, 0.6f, Color::white(), {1, 0.45f, 0.15f, 0});
+    Burst(explosion, "explosion_puff", 22, 0.6f, 2.4f, 0.6f, Color::white(), {1, 0.45f, 0.15f, 0});
+    GameObject* ring = GameObject::Create("Flash", explosion->transform());
+    Burst(ring, "flash_ring", 1, 1.4f, 0, 0.35f, {1, 0.95f, 0.7f, 0.9f}, {1, 0.6f, 0.2f, 0})->endSizeFactor = 2.2f;
 
     GameObject* mark = Templates::Create(TrackMarkPath);
     mark->AddComponent<SpriteRenderer>(SpriteLibrary::Get("track_mark"), TrackOrder)->color = {0.1f, 0.1f, 0.1f, 0.7f};

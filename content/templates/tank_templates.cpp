@@ -17,6 +17,7 @@
 #include "game/tanks/player_controller.hpp"
 #include "game/tanks/player_tank.hpp"
 #include "game/tanks/wall_collide.hpp"
+#include "game/tanks/wreck_on_death.hpp"
 
 namespace {
 // Tanks are drawn large enough to read on a phone: 0.78 units across, on a body of radius 0.36.
@@ -110,6 +111,10 @@ void RegisterCannon() {
 
     auto* tank = cannon->AddComponent<PlayerTank>();
     tank->BodyImg = bodyImg;
+    auto* wreck = cannon->AddComponent<WreckOnDeath>();
+    wreck->body = bodyImg;
+    wreck->scorch = SpriteLibrary::Get("soft_circle");
+    wreck->shake = "Explosion";
     AddTurret(cannon, tank);
     AddDamageSmoke(cannon, tank);
     AddWallSensor(cannon);
