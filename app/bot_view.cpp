@@ -5,8 +5,10 @@
 #include "engine/core/core.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "game/arena/laser_beam.hpp"
 #include "game/arena/temporary_laser_beam.hpp"
+#include "game/arena/temporary_laser_orb.hpp"
 #include "game/core/tags.hpp"
 #include "game/tanks/i_player_tank.hpp"
 #include "game/tanks/bullet.hpp"
@@ -46,6 +48,11 @@ BotView LookAtScene() {
                 const Vector2 along{std::cos(turn) * half, std::sin(turn) * half};
                 view.liveBeams.push_back({p - along, p + along});
             }
+        } else if (auto* timed = g->GetComponent<TemporaryLaserOrb>(); timed && timed->TopOrb && timed->BotOrb) {
+            // Blinking orbs warn that their beam is about to come on: a careful player keeps out of it.
+            auto* look = timed->TopOrb->GetComponentInChildren<SpriteRenderer>();
+            if (look && timed->alert && look->sprite == timed->alert)
+                view.liveBeams.push_back({timed->TopOrb->transform()->position(), timed->BotOrb->transform()->position()});
         } else if (g->name == "Beam") {
             // A laser beam is live while its line is drawn with some width.
             auto* line = g->GetComponent<LineRenderer>();

@@ -1,8 +1,10 @@
 #include "content/scenes/match_scene.hpp"
 
+#include "content/art/palette.hpp"
 #include "content/scenes/arena_parts.hpp"
 #include "content/scenes/service_clients.hpp"
 #include "content/ui/match_menus.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "content/ui/tap_to_start_overlay.hpp"
 #include "engine/core/core.hpp"
 #include "engine/render/camera.hpp"
@@ -13,6 +15,9 @@
 #include "game/audio/sound_manager.hpp"
 #include "game/core/object_names.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/match/stage_banner.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 
 namespace {
 // Game seconds between the end of one stage and the start of the next.
@@ -30,6 +35,21 @@ Text* AddLabel(Transform* canvas, const char* name, const char* text, Vector2 an
     return t;
 }
 
+// The stage banner: a dark band across the upper middle of the screen with a large caption.
+void AddStageBanner(Transform* canvas) {
+    Image* band = UiKit::Picture("white", canvas, {0.5f, 0.5f}, {0, 260}, {2400, 150}, Color{0.05f, 0.07f, 0.1f, 0.7f});
+    band->gameObject()->name = "Stage Banner";
+    auto* group = band->gameObject()->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    Text* caption = UiKit::Label("", band->transform(), {0.5f, 0.5f}, {0, 0}, {1200, 130}, 84, Palette::Gold);
+    caption->alignment = TextAnchor::MiddleCenter;
+    caption->bold = true;
+    auto* banner = band->gameObject()->AddComponent<StageBanner>();
+    banner->group = group;
+    banner->caption = caption;
+}
+
 GameController* AddMatch(const char* levelText) {
     GameObject* ui = GameObject::Create("Game UI");
     ui->AddComponent<Canvas>();
@@ -43,6 +63,7 @@ GameController* AddMatch(const char* levelText) {
     match->GameUI = ui;
     match->Player = GameObject::Find(ObjectNames::Cannon);
     match->TimeBetweenSpawn = StagePause;
+    AddStageBanner(ui->transform());
     MatchMenus::Build(match);
     return match;
 }

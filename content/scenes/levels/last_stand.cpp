@@ -22,10 +22,9 @@ void BuildLastStand() {
     a.TimedLaser({3.5f, -4.2f}, {3.5f, -5.9f}, false);
     a.FixedBeam({-1, 5.3f}, 0);
     a.Pickup("Heal", {-9.5f, 5.3f});
-    a.Pickup("Boost", {-3, 5.2f});
     GameObject* shield = a.Pickup("Shield", {-4, 0}, false);
-    GameObject* heal = a.Pickup("Heal", {-9.5f, 1.8f}, false);
     GameObject* triple = a.Pickup("TripleShot", {0, -5.5f}, false);
+    GameObject* heal = a.Pickup("Heal", {-9.5f, 1.8f}, false);
 
     a.AddStage({a.Enemy(EnemyTankPath, {9, 4.5f}), a.Enemy(EnemyTankPath, {9, -4.5f}), a.Enemy(EnemyTankPath, {11, 5.5f}),
                 a.Enemy(MinionTankPath, {11, 2.5f}), a.Enemy(MinionTankPath, {11, -2.5f})});
