@@ -10,6 +10,10 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+// "-x" and "--name", but not a negative number.
+bool LooksLikeOption(const std::string& text) {
+    return text.size() > 1 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9');
+}
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -42,6 +46,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return cl;
         }
         const std::string& v = args[++i];
+        // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+        if (v.empty() || LooksLikeOption(v)) {
+            cl.error = "option " + a + " needs a value, not " + (v.empty() ? "an empty one" : "the option '" + v + "'") +
+                       (texts.count(a) && !v.empty() ? " (write ./" + v + " for a file of that name)" : "");
+            return cl;
+        }
         if (auto t = texts.find(a); t != texts.end()) {
             *t->second = v;
         } else if (a == "--size") {

@@ -19,6 +19,8 @@
 #include "engine/core/application.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
+#include "engine/core/printable_text.hpp"
+#include "engine/core/text_resources.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/render_system.hpp"
@@ -73,7 +75,22 @@ int GameApp::Run() {
         return cl.headless ? 1 : 0;
     }
     if (cl.headless) std::cout << Summary().dump() << std::endl;
-    return 0;
+    return Finish();
+}
+
+int GameApp::Finish() {
+    int exitCode = 0;
+    if (!PlayerPrefs::Save()) {
+        std::cerr << "tank-battle: this run's settings and progress could not be saved (see the log)\n";
+        // A script must not take a run that lost its progress for a good one.
+        if (cl.headless) exitCode = 1;
+    }
+    if (std::string why = Debug::LogFileError(); !why.empty()) {
+        std::cerr << "tank-battle: the log file '" << PrintableText(cl.logFile) << "' could not be written: " << why
+                  << "\n";
+        exitCode = 1;
+    }
+    return exitCode;
 }
 
 bool GameApp::Begin() { return SetUpFiles() && SetUpEngine() && StartPlay(); }
@@ -81,12 +98,14 @@ bool GameApp::Begin() { return SetUpFiles() && SetUpEngine() && StartPlay(); }
 bool GameApp::SetUpFiles() {
     Debug::SetEchoLevel(LogLevel::Error, true);
     if (!cl.logFile.empty() && !Debug::OpenLogFile(cl.logFile)) {
-        std::cerr << "tank-battle: cannot write the log file '" << cl.logFile << "'\n";
+        std::cerr << "tank-battle: cannot write the log file '" << PrintableText(cl.logFile)
+                  << "': " << Debug::LogFileError() << "\n";
         return false;
     }
     if (!cl.dataDir.empty()) AppPaths::SetDataFolder(cl.dataDir);
     PlayerPrefs::Load(AppPaths::DataFolder());
     if (!cl.levelsFile.empty()) GameSystem::UseLevelFile(cl.levelsFile);
+    TextResources::RemoveStaleTemporary(GameSystem::LevelFile());
     Random::InitState(cl.seed ? *cl.seed : (cl.headless ? 1u : std::random_device{}()));
     return true;
 }

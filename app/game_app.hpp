@@ -34,6 +34,8 @@ private:
     bool SetUpFiles();
     bool SetUpEngine();
     bool StartPlay();
+    // Saves the settings and reports what could not be saved or logged; the run's exit code.
+    int Finish();
     void PlayHeadless();
     void PlayInWindow();
     bool Arrived() const;

@@ -5,6 +5,7 @@
 #include "app/command_line.hpp"
 #include "app/game_app.hpp"
 #include "app/rate_command.hpp"
+#include "engine/core/printable_text.hpp"
 #include "tools/levels_command.hpp"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     const std::vector<LevelsSubcommand> appLevelCommands{{"rate", RunRateCommand, RateCommandHelp()}};
     CommandLine cl = ParseCommandLine(args);
     if (!cl.error.empty()) {
-        std::cerr << "tank-battle: " << cl.error << "\n";
+        std::cerr << "tank-battle: " << PrintableText(cl.error) << "\n";
         return 2;
     }
     if (cl.help) {

@@ -5,6 +5,7 @@
 
 #include "content/content.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/printable_text.hpp"
 #include "engine/core/text_resources.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/json_io.hpp"
@@ -30,7 +31,8 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowLevels, boo
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--levels" && allowLevels) {
-            if (i + 1 >= args.size()) o.error = "--levels needs a file";
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-')
+                o.error = "--levels needs a file";
             else o.levelsFile = args[++i];
         } else if (a == "--json" && allowJson) {
             o.json = true;
@@ -44,8 +46,12 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowLevels, boo
     return o;
 }
 
+// Every line that may carry text from a file or the command line goes out through here.
+void Say(std::ostream& to, const std::string& line) { to << PrintableText(line) << "\n"; }
+
 int Usage(std::ostream& err, const std::string& why) {
-    err << "tank-battle levels: " << why << "\n" << LevelsCommandHelp();
+    Say(err, "tank-battle levels: " + why);
+    err << LevelsCommandHelp();
     return kUsage;
 }
 
@@ -63,14 +69,14 @@ int List(const Options& o, std::ostream& out, std::ostream& err) {
     std::string error;
     std::optional<std::string> text = TextResources::ReadFile(file, &error);
     if (!text) {
-        err << "tank-battle levels list: " << error << "\n";
+        Say(err, "tank-battle levels list: " + error);
         return kFailed;
     }
     std::optional<std::vector<SceneData>> levels;
     try {
         levels = GameSystem::SceneListConverter().getObjectfromText(*text);
     } catch (const JsonReadError& e) {
-        err << "tank-battle levels list: " << Where(file, e) << " (see 'levels check')\n";
+        Say(err, "tank-battle levels list: " + Where(file, e) + " (see 'levels check')");
         return kFailed;
     }
     std::vector<LevelSummary> summaries;
@@ -79,7 +85,7 @@ int List(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.json) {
         out << JsonIO::WriteText(summaries) << "\n";
     } else {
-        for (const LevelSummary& s : summaries) out << s.ToLine() << "\n";
+        for (const LevelSummary& s : summaries) Say(out, s.ToLine());
     }
     return kDone;
 }
@@ -90,13 +96,13 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
     std::string error;
     std::optional<std::string> text = TextResources::ReadFile(file, &error);
     if (!text) {
-        out << file.string() << ": " << error << "\n";
+        Say(out, error);
         return kFailed;
     }
     std::vector<std::string> problems = LevelChecker::Check(*text);
     size_t warnings = 0;
     for (const std::string& p : problems) {
-        out << file.string() << ": " << p << "\n";
+        Say(out, file.string() + ": " + p);
         warnings += LevelChecker::IsWarning(p) ? 1 : 0;
     }
     if (warnings < problems.size()) return kFailed;
@@ -112,34 +118,35 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
     std::string error;
     std::optional<std::string> recordText = TextResources::ReadFile(recordFile, &error);
     if (!recordText) {
-        err << "tank-battle levels add: " << error << "\n";
+        Say(err, "tank-battle levels add: " + error);
         return kFailed;
     }
     std::optional<SceneData> record;
     try {
         record = SceneDataConveter().getObjectfromText(*recordText);
     } catch (const JsonReadError& e) {
-        err << "tank-battle levels add: " << Where(recordFile, e) << "\n";
+        Say(err, "tank-battle levels add: " + Where(recordFile, e));
         return kFailed;
     }
     if (!record) {
-        err << "tank-battle levels add: " << recordFile.string() << " holds no level record\n";
+        Say(err, "tank-battle levels add: " + recordFile.string() + " holds no level record");
         return kFailed;
     }
 
+    TextResources::RemoveStaleTemporary(file);
     // A level file that does not read is never rewritten: its levels would be lost.
     std::optional<std::vector<SceneData>> levels;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         std::optional<std::string> text = TextResources::ReadFile(file, &error);
         if (!text) {
-            err << "tank-battle levels add: " << error << "\n";
+            Say(err, "tank-battle levels add: " + error);
             return kFailed;
         }
         try {
             levels = GameSystem::SceneListConverter().getObjectfromText(*text);
         } catch (const JsonReadError& e) {
-            err << "tank-battle levels add: " << Where(file, e) << "; fix it first (see 'levels check')\n";
+            Say(err, "tank-battle levels add: " + Where(file, e) + "; fix it first (see 'levels check')");
             return kFailed;
         }
     }
@@ -147,15 +154,15 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
     const int number = record->Level;
     switch (GameSystem::AddScene(std::move(*record), file, &error)) {
         case GameSystem::AddOutcome::Added:
-            out << "added level " << number << " to " << file.string() << "\n";
+            Say(out, "added level " + std::to_string(number) + " to " + file.string());
             return kDone;
         case GameSystem::AddOutcome::AlreadyPresent:
-            out << "level " << number << " is already in " << file.string() << "; left unchanged\n";
+            Say(out, "level " + std::to_string(number) + " is already in " + file.string() + "; left unchanged");
             return kFailed;
         case GameSystem::AddOutcome::NotWritten:
             break;
     }
-    err << "tank-battle levels add: " << file.string() << " was not written: " << error << "\n";
+    Say(err, "tank-battle levels add: " + file.string() + " was not written: " + error);
     return kFailed;
 }
 }  // namespace
@@ -201,7 +208,7 @@ int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, st
         if (isCheck) return Check(o, out, err);
         return Add(o, out, err);
     } catch (const std::exception& e) {
-        err << "tank-battle levels " << command << ": " << e.what() << "\n";
+        Say(err, "tank-battle levels " + command + ": " + e.what());
         return kFailed;
     }
 }

@@ -1,12 +1,17 @@
 #include "engine/core/debug.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "engine/core/printable_text.hpp"
 
 namespace {
 struct LogState {
     std::vector<LogCapture*> captures;
     std::FILE* file = nullptr;
+    std::string fileError;
     bool echo = false;
     LogLevel echoMinimum = LogLevel::Warning;
 };
@@ -29,12 +34,13 @@ const char* LevelName(LogLevel level) {
 void Write(LogLevel level, std::string_view text) {
     auto& s = State();
     for (LogCapture* c : s.captures) c->entries.push_back({level, std::string(text)});
-    if (s.file) {
-        std::fprintf(s.file, "%s %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
-        std::fflush(s.file);
-    }
-    if (s.echo && level >= s.echoMinimum)
-        std::fprintf(stderr, "%s %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    if (!s.file && !(s.echo && level >= s.echoMinimum)) return;
+    // Each entry stays one line, and a level file's text cannot drive the terminal.
+    const std::string line = std::string(LevelName(level)) + " " + PrintableText(text) + "\n";
+    if (s.file && s.fileError.empty() &&
+        (std::fputs(line.c_str(), s.file) == EOF || std::fflush(s.file) == EOF))
+        s.fileError = std::strerror(errno);
+    if (s.echo && level >= s.echoMinimum) std::fputs(line.c_str(), stderr);
 }
 
 void Log(std::string_view text) { Write(LogLevel::Info, text); }
@@ -43,14 +49,22 @@ void LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
 bool OpenLogFile(const std::string& path) {
     CloseLogFile();
+    State().fileError.clear();
     State().file = std::fopen(path.c_str(), "w");
-    return State().file != nullptr;
+    if (!State().file) {
+        State().fileError = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 void CloseLogFile() {
-    if (State().file) std::fclose(State().file);
+    if (State().file && std::fclose(State().file) != 0 && State().fileError.empty())
+        State().fileError = std::strerror(errno);
     State().file = nullptr;
 }
+
+std::string LogFileError() { return State().fileError; }
 
 void SetEchoLevel(LogLevel minimum, bool enabled) {
     State().echo = enabled;

@@ -20,8 +20,11 @@ void LogError(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 
 // Sends every entry to a file as well (truncates it); false when the file cannot be opened.
+// Entries written to the file or echoed have control characters escaped (one entry, one line).
 bool OpenLogFile(const std::string& path);
 void CloseLogFile();
+// Why the log file could not be opened or written (the first failure), or "" when all went well.
+std::string LogFileError();
 // Also echo entries to stderr (off by default; the app turns it on for warnings and errors).
 void SetEchoLevel(LogLevel minimum, bool enabled);
 

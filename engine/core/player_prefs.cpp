@@ -1,11 +1,14 @@
 #include "engine/core/player_prefs.hpp"
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/app_paths.hpp"
 #include "engine/core/debug.hpp"
@@ -14,9 +17,15 @@
 namespace {
 using Value = std::variant<int, float, std::string>;
 
+// A settings file is a few KiB; anything far larger is not one the game wrote.
+constexpr std::size_t kSettingsFileLimit = std::size_t{1} << 20;
+
 struct Store {
     bool loaded = false;
     bool dirty = false;
+    // The file is there but could not be read: it is never saved over.
+    bool fileUnreadable = false;
+    bool unsavedReported = false;
     std::filesystem::path file;
     std::map<std::string, Value> values;
 };
@@ -38,7 +47,10 @@ bool FitsInt(const nlohmann::json& v) {
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
 
-std::map<std::string, Value> Parse(const std::string& text) {
+// Values the file holds that cannot be used, each with why; their keys read as defaults.
+using Refused = std::vector<std::string>;
+
+std::map<std::string, Value> Parse(const std::string& text, Refused& refused) {
     nlohmann::json doc = nlohmann::json::parse(text);
     if (!doc.is_object()) throw std::runtime_error("the file is not a JSON object");
     std::map<std::string, Value> values;
@@ -52,7 +64,9 @@ std::map<std::string, Value> Parse(const std::string& text) {
                 values[key] = v.get<int>();
             } else if (section == kFloatSection) {
                 if (!v.is_number()) throw std::runtime_error("\"" + key + "\" is not a number");
-                values[key] = static_cast<float>(v.get<double>());
+                float f = static_cast<float>(v.get<double>());
+                if (std::isfinite(f)) values[key] = f;
+                else refused.push_back("\"" + key + "\": " + v.dump() + " is beyond the range of a float");
             } else {
                 if (!v.is_string()) throw std::runtime_error("\"" + key + "\" is not a text");
                 values[key] = v.get<std::string>();
@@ -72,7 +86,9 @@ std::string Serialize(const std::map<std::string, Value>& values) {
         else if (auto* f = std::get_if<float>(&v)) doc[kFloatSection][key] = static_cast<double>(*f);
         else doc[kStringSection][key] = std::get<std::string>(v);
     }
-    return doc.dump(2) + "\n";
+    // Text values the game stores are UTF-8; should one not be, it is written mended rather than
+    // leaving a file that cannot be read back.
+    return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 // The first of "<file>.corrupt", "<file>.corrupt.1", ... that does not exist yet, so an earlier
@@ -88,6 +104,7 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return aside;
 }
 
+// Only for a file that was read and is not a settings file: it is kept under another name.
 void SetAside(const std::filesystem::path& file, const std::string& reason) {
     std::filesystem::path aside = AsideName(file);
     std::error_code ec;
@@ -98,6 +115,34 @@ void SetAside(const std::filesystem::path& file, const std::string& reason) {
     else
         Debug::LogWarning("Stored settings " + file.string() + " could not be read (" + reason +
                           "); moved to " + aside.string() + ", playing on with defaults");
+}
+
+// Fills `store` from its file: missing gives defaults; a file that cannot be read is left alone;
+// one that was read and does not parse is set aside.
+void ReadInto(Store& store) {
+    if (TextResources::RemoveStaleTemporary(store.file))
+        Debug::Log("Removed " + TextResources::TemporaryPathFor(store.file).string() +
+                   ", left by a save that was cut off");
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::status(store.file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+    std::string error = ec ? "cannot look at " + store.file.string() + ": " + ec.message() : "";
+    std::optional<std::string> text;
+    if (!ec) text = TextResources::ReadFile(store.file, &error, kSettingsFileLimit);
+    if (!text) {
+        store.fileUnreadable = true;
+        Debug::LogError("Stored settings " + store.file.string() + " could not be read (" + error +
+                          "); left as it is, playing on with defaults and not saving over it");
+        return;
+    }
+    try {
+        Refused refused;
+        store.values = Parse(*text, refused);
+        for (const std::string& why : refused)
+            Debug::LogWarning("Stored settings " + store.file.string() + ": " + why + "; it reads as its default");
+    } catch (const std::exception& e) {
+        SetAside(store.file, e.what());
+    }
 }
 
 void EnsureLoaded() {
@@ -125,7 +170,15 @@ void Set(const std::string& key, Value value) {
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
 void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    // Such a value has no JSON form: the file would not read back.
+    if (!std::isfinite(value)) {
+        Debug::LogWarning("Stored setting \"" + key + "\" was not changed: " + std::to_string(value) +
+                          " is not a finite number");
+        return;
+    }
+    Set(key, value);
+}
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Get<std::string>(key, defaultValue);
 }
@@ -150,6 +203,12 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     EnsureLoaded();
     if (!S().dirty) return true;
+    if (S().fileUnreadable) {
+        if (!std::exchange(S().unsavedReported, true))
+            Debug::LogError("Stored settings were not saved: " + S().file.string() +
+                            " could not be read at start and is not saved over");
+        return false;
+    }
     std::string error;
     if (!TextResources::WriteFileAtomically(S().file, Serialize(S().values), &error)) {
         Debug::LogError("Stored settings could not be saved: " + error);
@@ -164,20 +223,7 @@ void PlayerPrefs::Load(const std::filesystem::path& folder) {
     Store fresh;
     fresh.loaded = true;
     fresh.file = folder / "settings.json";
-    std::error_code ec;
-    if (std::filesystem::exists(fresh.file, ec)) {
-        std::string error;
-        std::optional<std::string> text = TextResources::ReadFile(fresh.file, &error);
-        if (!text) {
-            SetAside(fresh.file, error);
-        } else {
-            try {
-                fresh.values = Parse(*text);
-            } catch (const std::exception& e) {
-                SetAside(fresh.file, e.what());
-            }
-        }
-    }
+    ReadInto(fresh);
     S() = std::move(fresh);
 }
 

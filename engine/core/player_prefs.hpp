@@ -1,7 +1,10 @@
 #pragma once
 // Stored settings: typed values (int, float, text) by key, kept in "settings.json" in the data
 // folder. Loaded on first use; Save writes atomically, so a crash never leaves a half-written file.
-// A file that cannot be read is renamed aside (one warning in the log) and play goes on with defaults.
+// A file that was read and is not a settings file is renamed aside (one warning in the log) and play
+// goes on with defaults. A file that cannot be read at all (permissions, an I/O error, not a regular
+// file, over 1 MiB) is left as it is: play goes on with defaults and Save never writes over it.
+// A float that is not finite is neither read nor stored: it has no JSON form.
 #include <filesystem>
 #include <string>
 
@@ -19,7 +22,7 @@ public:
     static void DeleteAll();
 
     // Writes the file when something changed since the last write; false (and an error in the
-    // log) when it could not be written, in which case the changes stay pending.
+    // log) when it could not be written or must not be (see above): the changes stay pending.
     static bool Save();
     // Switches to the settings of `folder` (writing pending changes of the previous folder first).
     static void Load(const std::filesystem::path& folder);

@@ -1,6 +1,7 @@
 #pragma once
 // Built-in text resources by name: "<resource folder>/<name>.txt" (the level file is "dat").
 // Also the file helpers the stored settings and the authoring tools share.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,12 +14,23 @@ public:
     // The file an authoring tool rewrites for this resource.
     static std::filesystem::path SourcePath(const std::string& name);
 
-    // Whole-file read; nothing when the file cannot be opened or read (`error` says why).
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
+    // Level files and level records are read up to this size.
+    static constexpr std::size_t kLevelFileLimit = std::size_t{64} << 20;
+
+    // Whole-file read of a regular file of at most `limit` bytes; nothing when the file cannot be
+    // opened or read, is not a regular file (a folder, a device, a FIFO) or is larger (`error` says
+    // why, naming the limit). Never waits for a writer and never reads more than `limit` + 1 bytes.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr,
+                                               std::size_t limit = kLevelFileLimit);
     // Replaces `path` so that a crash at any moment leaves either the old or the new content:
     // writes "<path>.tmp" in the same folder, flushes it to disk, then renames it over `path`.
     static bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                                     std::string* error = nullptr);
     // The temporary file WriteFileAtomically uses for `path`.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+    // Removes the temporary file a write of `path` killed before its rename left behind; true when
+    // there was one.
+    static bool RemoveStaleTemporary(const std::filesystem::path& path);
+    // "64 MiB", "1 MiB", "512 bytes".
+    static std::string SizeText(std::size_t bytes);
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace JsonIO {
 
@@ -111,27 +112,55 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-bool Parse(std::string_view text, nlohmann::json& doc, const JsonReadContext& ctx) {
-    try {
-        doc = nlohmann::json::parse(text);
-        return true;
-    } catch (const nlohmann::json::parse_error& e) {
-        // `byte` counts the characters read, the offending one included.
-        size_t offset = e.byte == 0 ? 0 : std::min<size_t>(e.byte - 1, text.size());
-        int line = 1;
-        size_t lineStart = 0;
-        for (size_t i = 0; i < offset; ++i)
-            if (text[i] == '\n') {
-                ++line;
-                lineStart = i + 1;
-            }
-        std::string detail = e.what();
-        // nlohmann's text repeats the position; keep only what went wrong.
-        if (size_t colon = detail.find(": ", detail.find("column")); colon != std::string::npos)
-            detail = detail.substr(colon + 2);
-        ctx.Fail(JsonReadError(line, static_cast<int>(offset - lineStart) + 1, detail));
+namespace {
+// Builds the document as the library's own reader does, but keeps the place of every error: the
+// library reports a number too large for a double (1e999) without one.
+class PlaceKeepingReader : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    explicit PlaceKeepingReader(nlohmann::json& doc) : json_sax_dom_parser(doc, false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& lastToken, const Exception& e) {
+        if constexpr (std::is_same_v<Exception, nlohmann::json::parse_error>) {
+            errorByte = e.byte;
+        } else {
+            // The position is just past the token; point at its first character.
+            errorByte = position >= lastToken.size() ? position - lastToken.size() + 1 : 1;
+        }
+        problem = e.what();
         return false;
     }
+
+    std::size_t errorByte = 0;
+    std::string problem;
+};
+
+// nlohmann's text starts "[json.exception.parse_error.101] parse error at line 1, column 2: ";
+// keep only what went wrong.
+std::string ProblemText(std::string detail) {
+    if (size_t tag = detail.find("] "); detail.rfind("[json.exception.", 0) == 0 && tag != std::string::npos)
+        detail = detail.substr(tag + 2);
+    if (size_t column = detail.find("column"); column != std::string::npos)
+        if (size_t colon = detail.find(": ", column); colon != std::string::npos) detail = detail.substr(colon + 2);
+    return detail;
+}
+}  // namespace
+
+bool Parse(std::string_view text, nlohmann::json& doc, const JsonReadContext& ctx) {
+    PlaceKeepingReader reader(doc);
+    if (nlohmann::json::sax_parse(text, &reader)) return true;
+    doc = nullptr;
+    // `errorByte` counts the characters read, the offending one included.
+    size_t offset = reader.errorByte == 0 ? 0 : std::min<size_t>(reader.errorByte - 1, text.size());
+    int line = 1;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    ctx.Fail(JsonReadError(line, static_cast<int>(offset - lineStart) + 1, ProblemText(reader.problem)));
+    return false;
 }
 
 }  // namespace JsonIO

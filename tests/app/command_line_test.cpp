@@ -40,7 +40,11 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
                                            {{"--seed", "x"}, "whole number"},
                                            {{"--campaign", "0"}, "from 1"},
                                            {{"--campaign", "2", "--level", "3"}, "cannot be used together"},
-                                           {{"--fly"}, "unknown option"}}) {
+                                           {{"--fly"}, "unknown option"},
+                                           {{"--data-dir", "--headless"}, "needs a value, not the option '--headless'"},
+                                           {{"--levels", "-x"}, "write ./-x for a file"},
+                                           {{"--log", ""}, "needs a value, not an empty one"},
+                                           {{"--frames", "--seed", "1"}, "needs a value, not the option '--seed'"}}) {
         auto cl = ParseCommandLine(c.args);
         EXPECT_NE(cl.error.find(c.says), std::string::npos) << c.args[0] << ": " << cl.error;
     }

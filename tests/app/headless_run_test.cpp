@@ -1,32 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace {
-struct GameRun {
-    int exitCode;
-    std::string out;
-};
+#include "tests/support/game_run.hpp"
 
-// Runs the built game with `args` (no shell words of its own) and collects its standard output.
-GameRun RunGame(const std::string& args) {
-    std::string dataDir = (std::filesystem::temp_directory_path() / ("tb-run-" + std::to_string(::getpid()))).string();
-    std::string command = std::string(TB_GAME_EXE) + " --headless --data-dir " + dataDir + " " + args + " 2>/dev/null";
-    GameRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::filesystem::remove_all(dataDir);
-    return run;
-}
+namespace {
+using test_files::GameRun;
+using test_files::RunGame;
 
 TEST(HeadlessRunTest, TheSameSeedGivesTheSameLine) {
     GameRun a = RunGame("--autoplay --level 1 --seed 7 --frames 900");

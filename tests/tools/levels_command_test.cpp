@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "content/content.hpp"
 #include "engine/core/app_paths.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/text_resources.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/scene_data_conveter.hpp"
 #include "tools/level_checker.hpp"
@@ -339,9 +341,65 @@ TEST_F(LevelsCommandTest, AddNeverRewritesALevelFileItCannotRead) {
     EXPECT_EQ(ReadAll(fresh), Text({SmallLevel(1)}) + "\n");
 }
 
+TEST_F(LevelsCommandTest, EveryCommandRefusesFilesItMustNotReadAndSaysWhy) {
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = folder / "huge.txt";
+    std::ofstream(huge).close();
+    fs::resize_file(huge, TextResources::kLevelFileLimit + 1);
+    const std::string record = Write("one.json", SceneDataConveter().createJSONText(SmallLevel(1))).string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"check", "/dev/zero"}, "/dev/zero is not a regular file (it is a character device)"},
+        {{"check", fifo.string()}, fifo.string() + " is not a regular file (it is a FIFO)"},
+        {{"check", huge.string()}, huge.string() + " is larger than the 64 MiB limit for this file"},
+        {{"list", "--levels", "/dev/zero"}, "is not a regular file"},
+        {{"list", "--levels", fifo.string()}, "is not a regular file"},
+        {{"add", record, "--levels", "/dev/zero"}, "is not a regular file"},
+        {{"add", fifo.string(), "--levels", levelFile.string()}, "is not a regular file"},
+        {{"add", "/dev/zero", "--levels", levelFile.string()}, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        EXPECT_EQ(Run(c.args), 1);
+        EXPECT_NE((out.str() + err.str()).find(c.says), std::string::npos) << out.str() << err.str();
+    }
+    EXPECT_FALSE(fs::exists(levelFile));
+}
+
+TEST_F(LevelsCommandTest, ANumberBeyondAnyRangeGetsItsPlace) {
+    const fs::path file = Write("overflow.txt", "[{\"Level\": 1,\n  \"Map\": 1e999}]");
+    EXPECT_EQ(Run({"check", file.string()}), 1);
+    EXPECT_EQ(out.str(), file.string() + ": line 2, column 10: JSON syntax error: number overflow parsing '1e999'\n");
+    EXPECT_EQ(Run({"list", "--levels", file.string()}), 1);
+    EXPECT_NE(err.str().find("line 2, column 10"), std::string::npos) << err.str();
+    EXPECT_EQ(Run({"add", file.string(), "--levels", levelFile.string()}), 1);
+    EXPECT_NE(err.str().find("line 2, column 10"), std::string::npos) << err.str();
+}
+
+TEST_F(LevelsCommandTest, ControlCharactersFromTheFileArePrintedEscaped) {
+    SceneData level = SmallLevel(1);
+    level.LevelData->Grid->at(0).prefabPath = "Prefabs/\x1b]0;title\x07\xc2\x9b" "2J";
+    const fs::path file = Write("levels.txt", Text({level}));
+    EXPECT_EQ(Run({"check", file.string()}), 1);
+    EXPECT_NE(out.str().find("unknown template path \"Prefabs/\\x1b]0;title\\x07\\u009b2J\""), std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find_first_of("\x1b\x07"), std::string::npos);
+}
+
+TEST_F(LevelsCommandTest, AStaleTemporaryFileOfTheLevelFileIsRemovedByTheNextAdd) {
+    const fs::path record = Write("one.json", SceneDataConveter().createJSONText(SmallLevel(1)));
+    Write("dat.txt.tmp", "[{\"Level\": 7");
+    EXPECT_EQ(Run({"add", record.string(), "--levels", levelFile.string()}), 0) << err.str();
+    EXPECT_FALSE(fs::exists(folder / "dat.txt.tmp"));
+}
+
 TEST_F(LevelsCommandTest, CommandLinesItCannotUnderstandExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {}, {"frobnicate"}, {"check"}, {"check", "a", "b"}, {"list", "--levels"}, {"list", "--wat"},
+        {}, {"frobnicate"}, {"check"}, {"check", "a", "b"}, {"list", "--levels"}, {"list", "--levels", "--json"}, {"list", "--wat"},
         {"add"}, {"check", "x", "--json"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args.empty() ? "(none)" : args[0]);

@@ -4,14 +4,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/debug.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "tests/support/files.hpp"
+#include "tests/support/unprivileged.hpp"
 
 namespace fs = std::filesystem;
 
@@ -86,13 +90,14 @@ TEST_F(PlayerPrefsTest, ShutdownWritesPendingChanges) {
     EXPECT_EQ(PlayerPrefs::GetInt("OpenGameCount"), 4);
 }
 
-TEST_F(PlayerPrefsTest, UnreadableFileIsSetAsideWithOneWarningAndPlayGoesOn) {
+TEST_F(PlayerPrefsTest, AFileThatIsReadButDoesNotParseIsSetAsideWithOneWarningAndPlayGoesOn) {
     const char* cases[] = {
         "{\"int\": {\"CurrentLevel\": 3",           // cut short
         "[1, 2, 3]",                                // not an object
         "{\"int\": {\"CurrentLevel\": \"three\"}}",  // wrong type
         "{\"int\": {\"CurrentLevel\": 99999999999}}",
         "\xff\xfe garbage",
+        "{\"float\": {\"BaseTimeScale\": 1e999}}",  // beyond a double: the reader cannot take it
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -121,7 +126,7 @@ TEST_F(PlayerPrefsTest, ASecondCorruptFileDoesNotReplaceTheFirstOneSetAside) {
     EXPECT_EQ(ReadAll(folder / "settings.json.corrupt.1"), "second");
 }
 
-TEST_F(PlayerPrefsTest, AStaleTemporaryFileFromACrashLeavesTheOldSettingsInForce) {
+TEST_F(PlayerPrefsTest, AStaleTemporaryFileFromACrashLeavesTheOldSettingsInForceAndIsRemovedAtTheNextStart) {
     PlayerPrefs::Load(folder);
     PlayerPrefs::SetInt("CurrentLevel", 5);
     PlayerPrefs::Save();
@@ -129,6 +134,7 @@ TEST_F(PlayerPrefsTest, AStaleTemporaryFileFromACrashLeavesTheOldSettingsInForce
     WriteAll(folder / "settings.json.tmp", "{\"int\": {\"CurrentLev");
     Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 5);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
     PlayerPrefs::SetInt("CurrentLevel", 6);
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
@@ -166,4 +172,78 @@ TEST_F(PlayerPrefsTest, AWriteThatFailsBeforeTheRenameKeepsTheOldFileAndTheChang
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 5);
 }
 
+TEST_F(PlayerPrefsTest, AFloatBeyondItsRangeIsRefusedOnReadAndNothingUnreadableIsEverWritten) {
+    // 1e39 reads as a double but not as a float; once it was saved as null and the next start threw
+    // the whole file away.
+    WriteAll(file, R"({"float": {"BaseTimeScale": 1e39, "Tiny": 0.5}, "int": {"CurrentLevel": 9}})");
+    LogCapture log;
+    PlayerPrefs::Load(folder);
+    EXPECT_EQ(PlayerPrefs::GetFloat("BaseTimeScale", 1.f), 1.f);
+    EXPECT_FALSE(PlayerPrefs::HasKey("BaseTimeScale"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("Tiny"), 0.5f);
+    EXPECT_EQ(log.CountContaining("\"BaseTimeScale\": 1e+39 is beyond the range of a float"), 1);
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        PlayerPrefs::SetFloat("Tiny", bad);
+        EXPECT_EQ(PlayerPrefs::GetFloat("Tiny"), 0.5f);
+    }
+    PlayerPrefs::SetInt("CurrentLevel", 10);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    log.Clear();
+    Reload();
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 10);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Tiny"), 0.5f);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.corrupt"));
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAloneAndNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string says;
+    };
+    const std::string progress = R"({"int": {"CurrentLevel": 12}})";
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "is not a regular file (it is a FIFO)"},
+        {"a folder", [&] { fs::create_directory(file); }, "is a folder"},
+        {"over the size limit", [&] { WriteAll(file, progress + std::string(1 << 20, ' ')); }, "1 MiB limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        c.make();
+        const fs::file_type kind = fs::status(file).type();
+        LogCapture log;
+        PlayerPrefs::Load(folder);
+        EXPECT_EQ(log.CountContaining(c.says), 1);
+        EXPECT_EQ(log.CountContaining("left as it is"), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 1), 1);
+        PlayerPrefs::SetInt("CurrentLevel", 2);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(log.CountContaining("were not saved"), 1);
+        PlayerPrefs::Load(folder / "elsewhere");
+        EXPECT_EQ(fs::status(file).type(), kind);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "nothing set aside";
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFileWithoutReadPermissionKeepsThePlayersProgress) {
+    WriteAll(file, R"({"int": {"CurrentLevel": 12}})");
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(folder, fs::perms::all);
+    EXPECT_EQ(test_files::RunUnprivileged([&] {
+                  LogCapture log;
+                  PlayerPrefs::Load(folder);
+                  PlayerPrefs::SetInt("CurrentLevel", 1);
+                  bool refused = !PlayerPrefs::Save() && log.CountContaining("Permission denied") == 1;
+                  return refused ? 0 : 1;
+              }),
+              0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadAll(file), R"({"int": {"CurrentLevel": 12}})");
+    EXPECT_FALSE(fs::exists(folder / "settings.json.corrupt"));
+}
 }  // namespace

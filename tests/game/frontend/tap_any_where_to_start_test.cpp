@@ -181,7 +181,8 @@ TEST_F(TapToStartTest, PlayRunsAtTheStoredSpeedAndAnUnusableStoredSpeedFallsBack
         {"the normal speed", 1.f, 1.f, false},
         {"zero", 0.f, 1.f, true},
         {"negative", -2.f, 1.f, true},
-        {"not a number", std::numeric_limits<float>::quiet_NaN(), 1.f, true},
+        // The stored settings refuse a value that is not finite: the speed stays unset.
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), 1.f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
