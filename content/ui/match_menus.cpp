@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/rate_us_popup.hpp"
+#include "content/ui/settings_popup.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/ui/canvas.hpp"
@@ -15,6 +16,7 @@
 #include "game/match/extend_star.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/level_caption.hpp"
+#include "game/frontend/settings_panel.hpp"
 
 namespace {
 constexpr Vector2 Centre{0.5f, 0.5f};
@@ -91,7 +93,7 @@ void AddLevelDisplay(Transform* panel, GameController* match) {
     match->LevelGO = ribbon->gameObject();
 }
 
-void AddPauseMenu(Transform* canvas, GameController* match) {
+void AddPauseMenu(Transform* canvas, GameController* match, Ref<SettingsPanel> settings) {
     Ref<GameController> m = match;
     Transform* panel = AddMenu("PauseMenu", canvas, {660, 760}, "PAUSED", PauseBanner, match->PauseMenu);
     AddLevelDisplay(panel, match);
@@ -101,7 +103,11 @@ void AddPauseMenu(Transform* canvas, GameController* match) {
     UiKit::WideButton("button_orange", "icon_replay", "RESTART", panel, {0, -85}, [m] {
         if (m) m->Replay();
     });
-    AddLeaveButtons(panel, m, -250, 90, nullptr);
+    AddLeaveButtons(panel, m, -250, 180, nullptr);
+    Button* gear = UiKit::RoundButton("button_round_orange", "icon_settings", panel, Centre, {0, -250}, [settings] {
+        if (settings) settings->Open();
+    });
+    gear->gameObject()->name = "Settings";
 }
 
 void AddWinMenu(Transform* canvas, GameController* match) {
@@ -166,7 +172,10 @@ Transform* AddMenuCanvas() {
 void MatchMenus::Build(GameController* match) {
     if (match->GameUI) AddHudButtons(match->GameUI->transform(), match);
     Transform* canvas = AddMenuCanvas();
-    AddPauseMenu(canvas, match);
+    // Built first, drawn last: the settings open over the pause menu.
+    SettingsPanel* settings = SettingsPopup::Build(canvas);
+    AddPauseMenu(canvas, match, settings);
+    settings->transform()->SetAsLastSibling();
     AddWinMenu(canvas, match);
     AddLoseMenu(canvas, match);
     canvas->gameObject()->AddComponent<BackKeyPause>()->match = match;
