@@ -1,6 +1,7 @@
 #include "content/art/menu_art.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "content/art/art_kit.hpp"
 #include "content/art/palette.hpp"
@@ -108,9 +109,11 @@ void Hand(PixelPainter& p, PixelImage&) {
     p.Outline(cuff, 5, ArtKit::Shade(Palette::ButtonBlue, -0.5f));
 }
 
-void ArrowAlert(PixelPainter& p, PixelImage&) {
-    Shape arrow = Shape::Polygon({{12, 40}, {70, 40}, {70, 12}, {124, 64}, {70, 116}, {70, 88}, {12, 88}});
-    arrow = arrow.Grow(2);
+void ArrowAlert(PixelPainter& p, bool right) {
+    std::vector<Vector2> points{{12, 40}, {70, 40}, {70, 12}, {124, 64}, {70, 116}, {70, 88}, {12, 88}};
+    if (!right)
+        for (Vector2& q : points) q.x = 136 - q.x;
+    Shape arrow = Shape::Polygon(points).Grow(2);
     p.Shadow(arrow, {0, 4}, 4, Palette::Shadow);
     p.Fill(arrow, Paint::Linear({0, 12}, {0, 116}, ArtKit::Shade(Palette::Gold, 0.35f), Palette::GoldDark));
     p.Outline(arrow, 4, ArtKit::Shade(Palette::GoldDark, -0.5f));
@@ -160,7 +163,8 @@ void MenuArt::Register() {
         TankBadge(p, Palette::Boss, Palette::BossDark, true);
     }, Ppu);
     ArtKit::Add("hand", 160, 220, Hand, Ppu);
-    ArtKit::Add("arrow_alert", 136, 128, ArrowAlert, Ppu);
+    ArtKit::Add("arrow_alert", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, true); }, Ppu);
+    ArtKit::Add("arrow_alert_left", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, false); }, Ppu);
     AddIcon("icon_settings", [] { return Gear({48, 48}, 40, 29, 12, 8); });
     AddIcon("icon_arrow_left", [] { return Chevron(false); });
     AddIcon("icon_arrow_right", [] { return Chevron(true); });

@@ -32,9 +32,9 @@ GameObject* Alert(Transform* canvas, const char* name, float side) {
     RectTransform* root = UiKit::Rect(name, canvas, Centre, {side * PageButtonX, PagesY + AlertY}, {150, 150});
     Image* tank = UiKit::Picture("badge_elite", root->transform(), Centre, {0, 12}, {104, 104});
     tank->raycastTarget = false;
-    Image* arrow = UiKit::Picture("arrow_alert", root->transform(), Centre, {side * 20, -62}, {96, 90});
+    Image* arrow = UiKit::Picture(side < 0 ? "arrow_alert_left" : "arrow_alert", root->transform(), Centre,
+                                  {side * 20, -62}, {96, 90});
     arrow->raycastTarget = false;
-    if (side < 0) arrow->transform()->SetLocalScale({-1, 1, 1});
     root->gameObject()->SetActive(false);
     return root->gameObject();
 }

@@ -91,7 +91,7 @@ void AddDriveHint(Transform* canvas, Turtorial* tutorial, TutorialCoach* coach) 
     UiKit::Label("DRAG HERE", hint->transform(), BottomLeft, StickAt + Vector2{0, 215}, {420, 70}, 48, Palette::Gold);
     Image* hand = Hand(hint->transform(), BottomLeft, StickAt + Vector2{20, -40}, 0);
     hand->gameObject()->name = "Center And Hand";
-    Text* sweep = UiKit::Label("Like this", hint->transform(), BottomLeft, StickAt + Vector2{330, 20}, {300, 60}, 40,
+    Text* sweep = UiKit::Label("Like this", hint->transform(), BottomLeft, StickAt + Vector2{300, 150}, {300, 60}, 40,
                                Palette::Cream);
     tutorial->LeftCanvas = hint->gameObject();
     tutorial->CenterAndHand = hand->gameObject();
