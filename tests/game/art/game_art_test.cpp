@@ -19,8 +19,8 @@ const char* const Names[] = {
     "healthbar_back", "healthbar_fill", "healthbar_trail", "white", "circle", "soft_circle", "icon_pause",
     "icon_sound_on", "icon_sound_off", "icon_speed_x1", "icon_speed_x2", "icon_lock", "icon_home", "icon_replay",
     "icon_next", "icon_play", "cog", "level_slot", "level_slot_locked", "slot_marker", "progress_back",
-    "progress_fill", "progress_pointer", "badge_elite", "badge_boss", "hand", "arrow_alert", "arrow_alert_left", "icon_settings",
-    "icon_arrow_left", "icon_arrow_right", "icon_close", "icon_music", "icon_effects", "icon_star",
+    "progress_fill", "progress_pointer", "badge_elite", "badge_boss", "hand", "arrow_alert", "arrow_alert_left",
+    "icon_settings", "icon_arrow_left", "icon_arrow_right", "icon_close", "icon_music", "icon_effects", "icon_star",
 };
 
 bool HasVisiblePixels(const Sprite& s) {
