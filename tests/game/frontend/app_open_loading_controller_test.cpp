@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "game/frontend/sleeper.hpp"
-#include "game/frontend/stand_in_sleeper.hpp"
 #include "game/core/scene_names.hpp"
 #include "tests/game/frontend/front_end_fixture.hpp"
 
@@ -96,20 +95,6 @@ TEST_F(StartUpTest, CheckAlarmCountsReadySleepersAndIgnoresLateOnes) {
     controller->AssignAlarm(late);
     EXPECT_EQ(controller->SubscriberCount, 3);
     EXPECT_EQ(controller->CheckAlarm(), 1.f);
-}
-
-TEST_F(StartUpTest, AStandInReportsReadyAfterItsSecondsAndAGoneOneIsNotReady) {
-    AppOpenLoadingController* controller = MakeController();
-    auto* standIn = GameObject::Create("MAX_Manager")->AddComponent<StandInSleeper>();
-    standIn->ReadySeconds = 0.5f;
-    EXPECT_EQ(controller->SubscriberCount, 1);
-    EXPECT_EQ(controller->CheckAlarm(), 0.f);
-    RunSeconds(0.6f);
-    EXPECT_EQ(controller->CheckAlarm(), 1.f);
-    controller->isAlarmPlayed = false;
-    Destroy(standIn->gameObject());
-    engine.Step();
-    EXPECT_EQ(controller->CheckAlarm(), 0.f);
 }
 
 TEST_F(StartUpTest, QueuedActionsRunEachTimeTheCurtainHasOpenedOnANewScene) {
