@@ -7,6 +7,7 @@
 #include "game/frontend/tutorial_coach.hpp"
 #include "game/frontend/ui_controller.hpp"
 #include "game/match/game_controller.hpp"
+#include "game/match/match_runner.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/player_controller.hpp"
 #include "tests/game/frontend/front_end_fixture.hpp"
@@ -63,6 +64,19 @@ TEST_F(MenusTest, TheSettingsKeepMusicAndEffectsApartAndTheSwitchInTheSettingsFi
     EXPECT_FALSE(FindObjectOfType<UIController>()->SoundOn) << "the menu's sound button follows";
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_NE(test_files::ReadAll(PlayerPrefs::FilePath()).find("\"MusicVolume\""), std::string::npos);
+}
+
+TEST_F(MenusTest, ThePauseMenuOpensTheSettingsOverItself) {
+    CreateGameWideObjects();
+    ASSERT_TRUE(StartDataLevel(1));
+    RunSeconds(0.5f);
+    GameController* match = GameController::Instance();
+    match->Pause();
+    RunSeconds(0.3f);
+    Press("Settings", match->PauseMenu.get());
+    RunSeconds(0.3f);
+    EXPECT_NE(Find("Music Volume"), nullptr);
+    EXPECT_TRUE(match->PauseMenu->activeSelf()) << "the pause menu waits behind";
 }
 
 TEST_F(MenusTest, StoredVolumesOutsideTheRangeReadAsTheNearestOne) {
