@@ -58,13 +58,17 @@ GameApp::~GameApp() {
 int GameApp::Run() {
     if (!Begin()) return 1;
     if (cl.headless) {
-        PlayHeadless();
+        while (Running()) StepFrame(kFrame);
     } else {
         PlayInWindow();
-        if (frames > 0)
-            Debug::Log("Played " + std::to_string(frames) + " frames; simulating and drawing took " +
-                       std::to_string(windowWorkSeconds * 1000.0 / frames) + " ms a frame on average");
     }
+    return Finish();
+}
+
+int GameApp::Finish() {
+    if (!cl.headless && frames > 0)
+        Debug::Log("Played " + std::to_string(frames) + " frames; simulating and drawing took " +
+                   std::to_string(workSeconds * 1000.0 / frames) + " ms a frame on average");
     if (!cl.screenshot.empty() && cl.headless) {
         if (!engine->System<RenderSystem>().SaveScreenshot(cl.screenshot)) return 1;
     }
@@ -75,10 +79,10 @@ int GameApp::Run() {
         return cl.headless ? 1 : 0;
     }
     if (cl.headless) std::cout << Summary().dump() << std::endl;
-    return Finish();
+    return SaveAndReport();
 }
 
-int GameApp::Finish() {
+int GameApp::SaveAndReport() {
     int exitCode = 0;
     if (!PlayerPrefs::Save()) {
         std::cerr << "tank-battle: this run's settings and progress could not be saved (see the log)\n";
@@ -168,11 +172,15 @@ bool GameApp::StartPlay() {
 }
 
 void GameApp::StepFrame(float realDeltaTime) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     if (pilot) pilot->BeforeFrame();
     if (bot) bot->BeforeFrame();
     engine->Step(realDeltaTime);
     WatchPlayer();
     ++frames;
+    if (cl.headless && !cl.frames && !pilot && cl.level && MatchOver()) ++framesAfterEnd;
+    workSeconds += std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // Each level brings its own tank: the shot notification (once per bullet it puts out) is watched
@@ -197,25 +205,23 @@ bool GameApp::MatchOver() const {
     return gc && (gc->isInit && (gc->GetGameState() == GameState::Win || gc->GetGameState() == GameState::Lose));
 }
 
-void GameApp::PlayHeadless() {
-    int limit = cl.frames.value_or(kHeadlessFrameCap * (cl.campaign ? *cl.campaign : 1));
-    while (frames < limit && !engine->QuitRequested()) {
-        StepFrame(kFrame);
-        if (cl.frames) continue;
-        if (pilot ? pilot->Finished() : cl.level ? MatchOver() && ++framesAfterEnd >= kFramesAfterEnd : Arrived()) break;
-    }
+bool GameApp::Running() const {
+    if (engine->QuitRequested()) return false;
+    if (!cl.headless) return !cl.frames || frames < *cl.frames;
+    if (frames >= cl.frames.value_or(kHeadlessFrameCap * (cl.campaign ? *cl.campaign : 1))) return false;
+    if (cl.frames || frames == 0) return true;
+    return !(pilot ? pilot->Finished() : cl.level ? framesAfterEnd >= kFramesAfterEnd : Arrived());
 }
 
 void GameApp::PlayInWindow() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!engine->QuitRequested() && (!cl.frames || frames < *cl.frames)) {
+    while (Running()) {
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         StepFrame(std::min(dt, 0.1f));
         auto spent = Clock::now() - now;
-        windowWorkSeconds += std::chrono::duration<double>(spent).count();
         float target = Application::targetFrameRate > 0 ? 1.f / static_cast<float>(Application::targetFrameRate) : kFrame;
         auto budget = std::chrono::duration<float>(target);
         if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(budget - spent).count()));

@@ -24,10 +24,13 @@ public:
     // the campaign. Returns the exit code.
     int Run();
 
-    // The pieces of Run, for a test that drives the window frame by frame: Begin sets everything up
-    // and starts the first scene (false, with a message, when it cannot); StepFrame runs one frame.
+    // The pieces of Run, for a test or a browser page that drives the frames itself: Begin sets
+    // everything up and starts the first scene (false, with a message, when it cannot); StepFrame
+    // runs one frame while Running says another is due; Finish reports and returns the exit code.
     bool Begin();
     void StepFrame(float realDeltaTime);
+    bool Running() const;
+    int Finish();
     Engine& GetEngine() { return *engine; }
 
 private:
@@ -35,8 +38,7 @@ private:
     bool SetUpEngine();
     bool StartPlay();
     // Saves the settings and reports what could not be saved or logged; the run's exit code.
-    int Finish();
-    void PlayHeadless();
+    int SaveAndReport();
     void PlayInWindow();
     bool Arrived() const;
     bool MatchOver() const;
@@ -51,6 +53,6 @@ private:
     int frames = 0;
     int framesAfterEnd = 0;
     int shotsFired = 0;
-    // Seconds the window's frames spent simulating and drawing (not waiting for the next frame).
-    double windowWorkSeconds = 0;
+    // Seconds the frames spent simulating and drawing (not waiting for the next frame).
+    double workSeconds = 0;
 };

@@ -1,25 +1,12 @@
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/game_app.hpp"
-#include "app/rate_command.hpp"
-#include "engine/core/printable_text.hpp"
-#include "tools/levels_command.hpp"
+#include "app/program.hpp"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const std::vector<LevelsSubcommand> appLevelCommands{{"rate", RunRateCommand, RateCommandHelp()}};
-    CommandLine cl = ParseCommandLine(args);
-    if (!cl.error.empty()) {
-        std::cerr << "tank-battle: " << PrintableText(cl.error) << "\n";
-        return 2;
-    }
-    if (cl.help) {
-        std::cout << CommandLineHelp() << "\n" << LevelsCommandHelp(appLevelCommands);
-        return 0;
-    }
-    if (cl.levelsCommand) return RunLevelsCommand(*cl.levelsCommand, std::cout, std::cerr, appLevelCommands);
+    CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (std::optional<int> code = RunWithoutPlaying(cl)) return *code;
     return GameApp(cl).Run();
 }

@@ -120,10 +120,12 @@ cmake_library() {
     fi
 }
 
+# The libraries install straight into their final folder (their CMake and pkg-config files record
+# it); the folder counts only once it holds the ".complete" mark.
 work="$TB_WEB_CACHE/work-$key"
-stage="$prefix.partial"
-# What an interrupted build left behind (this one or one of another key) goes first.
-rm -rf "$TB_WEB_CACHE"/work-* "$TB_WEB_CACHE"/libs-*.partial
+stage="$prefix"
+# What an interrupted build left behind goes first.
+rm -rf "$TB_WEB_CACHE"/work-* "$prefix"
 mkdir -p "$work" "$stage"
 while read -r pkg ver _; do
     case "$pkg" in '' | '#'*) continue ;; esac
@@ -148,10 +150,29 @@ cmake_library nlohmann-json3 -DJSON_BuildTests=OFF -DJSON_Install=ON
 cmake_library recastnavigation -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \
     -DRECASTNAVIGATION_EXAMPLES=OFF
 
+# SDL's companion libraries write pkg-config files only for shared builds; the game's CMake finds
+# them through pkg-config, as on Debian.
+pkg_config_file() {
+    cat >"$stage/lib/pkgconfig/$1.pc" <<PC
+prefix=$stage
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: $1
+Description: $1, static, for the browser build
+Version: $2
+Requires: sdl2
+Libs: -L\${libdir} -l$1 ${3:-}
+Cflags: -I\${includedir}/SDL2
+PC
+}
+version_of() { awk -v p="$1" '$1 == p { split($2, v, "+"); print v[1] }' "$web/libraries.txt"; }
+pkg_config_file SDL2_ttf "$(version_of libsdl2-ttf)" -lfreetype
+pkg_config_file SDL2_mixer "$(version_of libsdl2-mixer)"
+pkg_config_file SDL2_image "$(version_of libsdl2-image)"
+
 cp "$web/libraries.txt" "$stage/libraries.txt"
 touch "$stage/.complete"
-rm -rf "$prefix"
-mv "$stage" "$prefix"
 rm -rf "$work"
 say "ready in $prefix"
 echo "$prefix"
