@@ -47,3 +47,31 @@ asan: deps
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# The browser build (web/): Debian's emscripten, the libraries built once into a cache outside the
+# clone (web/build-libraries.sh), the page in $(WEB_BUILD)/site. Tests drive Debian's chromium.
+WEB_BUILD    ?= build-web
+WEB_HOST     ?= 127.0.0.1
+WEB_PORT     ?= 8080
+WEB_PACKAGES := emscripten cmake make pkg-config patch xz-utils tar fonts-dejavu-core debian-archive-keyring \
+                chromium nodejs
+
+.PHONY: web web-deps web-serve web-test
+
+web-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps PACKAGES=npm
+
+web: web-deps
+	@libs=$$(JOBS=$(JOBS) web/build-libraries.sh) && . web/toolchain.sh && \
+	  cmake -S . -B $(WEB_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/web-toolchain.cmake -DCMAKE_BUILD_TYPE=Release \
+	    -DTB_WERROR=OFF -DTB_WEB_LIBS=$$libs >/dev/null && \
+	  cmake --build $(WEB_BUILD) -j $(JOBS) --target tank-battle-web
+	@echo "The page is in $(WEB_BUILD)/site: make web-serve serves it at http://$(WEB_HOST):$(WEB_PORT)/"
+
+web-serve: web
+	node web/serve.js $(WEB_BUILD)/site $(WEB_HOST) $(WEB_PORT)
+
+web-test: web
+	cd web/tests && npm install --no-audit --no-fund --silent
+	node --test --test-concurrency=1 web/tests/

@@ -29,10 +29,15 @@ struct WebRun {
     std::unique_ptr<GameApp> app;
     bool headless = false;
     double lastFrameMs = 0;
+    bool shown = false;
 };
 
 EM_JS(void, TellPageRunEnded, (int code), {
     if (Module.onRunEnded) Module.onRunEnded(code);
+});
+
+EM_JS(void, TellPageFirstFrame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
 void Tick(void* arg) {
@@ -45,6 +50,10 @@ void Tick(void* arg) {
         run->app->StepFrame(std::min(static_cast<float>((now - run->lastFrameMs) / 1000.0), kLongestFrame));
     }
     run->lastFrameMs = now;
+    if (!run->shown) {
+        run->shown = true;
+        TellPageFirstFrame();
+    }
     if (run->app->Running()) return;
     const int code = run->app->Finish();
     emscripten_cancel_main_loop();
@@ -67,8 +76,8 @@ int main(int argc, char** argv) {
         TellPageRunEnded(1);
         return 1;
     }
-    // The page scales the canvas to the screen; a fixed-size window keeps SDL from resizing it to the
-    // scaled size behind the game's back.
+    // The page scales the canvas to the screen; a fixed-size window keeps SDL from resizing the game's
+    // 1280 x 720 window to the scaled size (which shrinks the arena inside it).
     if (SDL_Window* window = SDL_GetWindowFromID(1)) SDL_SetWindowResizable(window, SDL_FALSE);
     emscripten_set_main_loop_arg(Tick, run, 0, false);
     return 0;
