@@ -73,5 +73,7 @@ web-serve: web
 	node web/serve.js $(WEB_BUILD)/site $(WEB_HOST) $(WEB_PORT)
 
 web-test: web
+	g++ -std=c++20 -O2 web/tests/shortest_float_check.cpp -o $(WEB_BUILD)/shortest_float_check
+	./$(WEB_BUILD)/shortest_float_check
 	cd web/tests && npm install --no-audit --no-fund --silent
-	node --test --test-concurrency=1 web/tests/
+	WEB_SITE=$(abspath $(WEB_BUILD))/site node --test --test-concurrency=1 web/tests/
