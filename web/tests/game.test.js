@@ -67,7 +67,7 @@ test('on a phone held sideways a tap starts the level, a drag on the left drives
     await page.goto(`${url}index.html?--level&1&--seed&7`);
     await S.waitForFirstFrame(page);
     await page.waitForTimeout(500);
-    const button = await S.gameToPage(page, 500, 300);
+    const button = await S.gameToPage(page, 560, 340);
     let img = S.decodePng(await page.screenshot({ path: path.join(SHOTS, 'phone-before-tap.png') }));
     assert.ok(orange(img.at(button.x, button.y)), 'the tap-to-start button shows: ' + JSON.stringify(img.at(button.x, button.y)));
 
@@ -111,12 +111,13 @@ test('the phone page fills the screen sideways: letterboxed canvas, arena, butto
     assert.ok(side.r < 40 && side.g < 40 && side.b < 50, 'dark bars beside the canvas');
     const floor = await probe(300, 550);
     assert.ok(floor.r < 60 && floor.g < 70 && floor.b < 80, 'the arena floor: ' + JSON.stringify(floor));
-    assert.ok(orange(await probe(500, 300)), 'the tap-to-start button');
-    assert.ok(reddish(await probe(1060, 566)), 'the fire button, bottom right');
+    // Whether a pixel near a point of the game picture passes `test` (buttons pulse, tanks turn).
     const near = async (x, y, test) => {
       for (let dx = -8; dx <= 8; dx += 2) for (let dy = -8; dy <= 8; dy += 2) if (test(await probe(x + dx, y + dy))) return true;
       return false;
     };
+    assert.ok(await near(560, 340, orange), 'the tap-to-start button');
+    assert.ok(await near(1060, 566, reddish), 'the fire button, bottom right');
     assert.ok(await near(214, 376, greenish), "the player's tank at its start");
     await context.close();
   });
