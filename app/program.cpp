@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/rate_command.hpp"
+#include "engine/core/printable_text.hpp"
 #include "tools/levels_command.hpp"
 
 std::optional<int> RunWithoutPlaying(const CommandLine& cl) {
