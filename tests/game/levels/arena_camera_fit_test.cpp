@@ -1,44 +1,21 @@
 #include "content/scenes/arena_camera_fit.hpp"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "content/content.hpp"
-#include "engine/core/app_paths.hpp"
-#include "engine/core/core.hpp"
-#include "engine/core/player_prefs.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/render/render_system.hpp"
-#include "game/core/game_system.hpp"
 #include "game/match/match_runner.hpp"
+#include "tests/game/levels/shipped_game_fixture.hpp"
 
 namespace {
 constexpr float Slack = 1e-3f;
 
-class ArenaCameraFitTest : public ::testing::Test {
+class ArenaCameraFitTest : public ShippedGameTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/arena-camera-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
-        PlayerPrefs::Load(folder);
-        RegisterContent();
-        GameSystem::LoadData();
-    }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
     // The first shipped level on the given arena base.
     static int FirstLevelOn(int map) {
         for (const SceneData& level : *GameSystem::SceneDatas)
             if ((level.Map == MapType::Small) == (map == 0)) return level.Level;
         return 0;
     }
-
-    Engine engine;
-    std::filesystem::path folder;
 };
 
 struct Seen {

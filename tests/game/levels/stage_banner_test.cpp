@@ -1,39 +1,11 @@
 #include "game/match/stage_banner.hpp"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "content/content.hpp"
-#include "engine/core/app_paths.hpp"
-#include "engine/core/core.hpp"
-#include "engine/core/player_prefs.hpp"
-#include "game/core/game_system.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
+#include "tests/game/levels/shipped_game_fixture.hpp"
 
 namespace {
-class StageBannerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/stage-banner-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
-        PlayerPrefs::Load(folder);
-        RegisterContent();
-        GameSystem::LoadData();
-    }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(1.f / 60.f);
-    }
-
-    Engine engine;
-    std::filesystem::path folder;
-};
+using StageBannerTest = ShippedGameTest;
 
 TEST_F(StageBannerTest, EachStageRollsInUnderABannerThatComesAndGoes) {
     ASSERT_TRUE(StartDataLevel(3));
