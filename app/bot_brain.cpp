@@ -116,7 +116,8 @@ Vector2 BotBrain::Dodge(const BotView& view, Vector2 direction) const {
 Vector2 BotBrain::AvoidBeams(const BotView& view, Vector2 direction) const {
     for (const BeamSegment& beam : view.liveBeams) {
         Vector2 ahead = view.player + direction * 0.5f;
-        if (DistanceToSegment(view.player, beam) > BeamClearance && DistanceToSegment(ahead, beam) > BeamClearance) continue;
+        if (DistanceToSegment(view.player, beam) > BeamClearance && DistanceToSegment(ahead, beam) > BeamClearance)
+            continue;
         // Step away from the beam, across it the short way.
         Vector2 along = (beam.b - beam.a).normalized();
         Vector2 away = Perpendicular(along);

@@ -10,8 +10,8 @@
 #include "game/arena/temporary_laser_beam.hpp"
 #include "game/arena/temporary_laser_orb.hpp"
 #include "game/core/tags.hpp"
-#include "game/tanks/i_player_tank.hpp"
 #include "game/tanks/bullet.hpp"
+#include "game/tanks/i_player_tank.hpp"
 
 BotView LookAtScene() {
     BotView view;
@@ -52,12 +52,14 @@ BotView LookAtScene() {
             // Blinking orbs warn that their beam is about to come on: a careful player keeps out of it.
             auto* look = timed->TopOrb->GetComponentInChildren<SpriteRenderer>();
             if (look && timed->alert && look->sprite == timed->alert)
-                view.liveBeams.push_back({timed->TopOrb->transform()->position(), timed->BotOrb->transform()->position()});
+                view.liveBeams.push_back(
+                    {timed->TopOrb->transform()->position(), timed->BotOrb->transform()->position()});
         } else if (g->name == "Beam") {
             // A laser beam is live while its line is drawn with some width.
             auto* line = g->GetComponent<LineRenderer>();
             if (line && line->isActiveAndEnabled() && line->startWidth > 0 && line->positions().size() >= 2)
-                view.liveBeams.push_back({line->GetPosition(0), line->GetPosition(static_cast<int>(line->positions().size()) - 1)});
+                view.liveBeams.push_back(
+                    {line->GetPosition(0), line->GetPosition(static_cast<int>(line->positions().size()) - 1)});
         }
     }
     return view;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/core/scene_names.hpp"
 #include "game/frontend/level_controller.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
-#include "game/core/scene_names.hpp"
 
 namespace {
 constexpr int LevelsPerPage = 8;
@@ -61,8 +61,8 @@ void CampaignPilot::OnPicker() {
 
 void CampaignPilot::OnMatch() {
     GameController* match = GameController::Instance();
-    const bool won = match->GetGameState() == GameState::Win && match->WinMenu &&
-                     match->WinMenu->activeInHierarchy() && ButtonsReady(match->WinButtons);
+    const bool won = match->GetGameState() == GameState::Win && match->WinMenu && match->WinMenu->activeInHierarchy() &&
+                     ButtonsReady(match->WinButtons);
     if (won) {
         if (match->Level() == target) Report("Win");
         if (target > lastLevel) {
@@ -72,8 +72,8 @@ void CampaignPilot::OnMatch() {
         Press("Levels", match->WinMenu.get());
         return;
     }
-    const bool lost = match->GetGameState() == GameState::Lose && match->LoseMenu &&
-                      match->LoseMenu->activeInHierarchy();
+    const bool lost =
+        match->GetGameState() == GameState::Lose && match->LoseMenu && match->LoseMenu->activeInHierarchy();
     if (!lost || match->Level() != target) return;
     if (attempts >= Attempts) {
         Report("Lose");

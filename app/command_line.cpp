@@ -18,12 +18,13 @@ bool LooksLikeOption(const std::string& text) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
-    std::map<std::string, bool*> flags = {
-        {"--help", &cl.help}, {"-h", &cl.help}, {"--headless", &cl.headless},
-        {"--autoplay", &cl.autoplay}, {"--mute", &cl.mute}, {"--offline", &cl.offline}};
-    std::map<std::string, std::string*> texts = {
-        {"--data-dir", &cl.dataDir}, {"--levels", &cl.levelsFile}, {"--log", &cl.logFile},
-        {"--screenshot", &cl.screenshot}};
+    std::map<std::string, bool*> flags = {{"--help", &cl.help},         {"-h", &cl.help},
+                                          {"--headless", &cl.headless}, {"--autoplay", &cl.autoplay},
+                                          {"--mute", &cl.mute},         {"--offline", &cl.offline}};
+    std::map<std::string, std::string*> texts = {{"--data-dir", &cl.dataDir},
+                                                 {"--levels", &cl.levelsFile},
+                                                 {"--log", &cl.logFile},
+                                                 {"--screenshot", &cl.screenshot}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -48,7 +49,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& v = args[++i];
         // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
         if (v.empty() || LooksLikeOption(v)) {
-            cl.error = "option " + a + " needs a value, not " + (v.empty() ? "an empty one" : "the option '" + v + "'") +
+            cl.error = "option " + a + " needs a value, not " +
+                       (v.empty() ? "an empty one" : "the option '" + v + "'") +
                        (texts.count(a) && !v.empty() ? " (write ./" + v + " for a file of that name)" : "");
             return cl;
         }
@@ -57,8 +59,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             const size_t x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 200 ||
-                h < 200 || w > 8192 || h > 8192) {
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 200 || h < 200 || w > 8192 || h > 8192) {
                 cl.error = "option --size needs WIDTHxHEIGHT from 200 to 8192, not '" + v + "'";
                 return cl;
             }
@@ -66,7 +68,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames" || a == "--level" || a == "--campaign") {
             int n = 0;
             if (!ParseNumber(v, n) || n < (a == "--frames" ? 0 : 1)) {
-                cl.error = "option " + a + " needs a whole number" + (a == "--frames" ? "" : " from 1") + ", not '" + v + "'";
+                cl.error =
+                    "option " + a + " needs a whole number" + (a == "--frames" ? "" : " from 1") + ", not '" + v + "'";
                 return cl;
             }
             (a == "--frames" ? cl.frames : a == "--level" ? cl.level : cl.campaign) = n;

@@ -12,7 +12,6 @@
 #include "content/content.hpp"
 #include "content/scenes/game_wide_objects.hpp"
 #include "content/ui/loading_curtain.hpp"
-#include "game/core/scene_names.hpp"
 #include "engine/audio/sdl_mixer_backend.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/app_paths.hpp"
@@ -26,6 +25,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/sdl_renderer.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/app_open_loading_controller.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 #include "game/match/game_controller.hpp"
@@ -165,9 +165,8 @@ bool GameApp::StartPlay() {
         engine->Scenes().LoadNow(SceneNames::StartUp);
     }
     if (cl.campaign)
-        pilot = std::make_unique<CampaignPilot>(*cl.campaign, [](const nlohmann::json& line) {
-            std::cout << line.dump() << std::endl;
-        });
+        pilot = std::make_unique<CampaignPilot>(
+            *cl.campaign, [](const nlohmann::json& line) { std::cout << line.dump() << std::endl; });
     return true;
 }
 
@@ -222,9 +221,11 @@ void GameApp::PlayInWindow() {
         last = now;
         StepFrame(std::min(dt, 0.1f));
         auto spent = Clock::now() - now;
-        float target = Application::targetFrameRate > 0 ? 1.f / static_cast<float>(Application::targetFrameRate) : kFrame;
+        float target =
+            Application::targetFrameRate > 0 ? 1.f / static_cast<float>(Application::targetFrameRate) : kFrame;
         auto budget = std::chrono::duration<float>(target);
-        if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(budget - spent).count()));
+        if (spent < budget)
+            SDL_Delay(static_cast<Uint32>(std::chrono::duration<float, std::milli>(budget - spent).count()));
     }
 }
 

@@ -55,10 +55,13 @@ void MarkOutOfLine(std::vector<LevelRating>& rows) {
         rate /= static_cast<float>(near.size());
         time /= static_cast<float>(near.size());
         if (std::abs(row.WinRate() - rate) > LevelRatings::OutOfLineWinRate)
-            row.warnings.push_back(row.WinRate() < rate ? "much harder than its neighbours" : "much easier than its neighbours");
+            row.warnings.push_back(row.WinRate() < rate ? "much harder than its neighbours"
+                                                        : "much easier than its neighbours");
         if (row.medianWinTime > 0 && time > 0) {
-            if (row.medianWinTime > time * LevelRatings::OutOfLineTimeFactor) row.warnings.push_back("much longer than its neighbours");
-            if (row.medianWinTime * LevelRatings::OutOfLineTimeFactor < time) row.warnings.push_back("much shorter than its neighbours");
+            if (row.medianWinTime > time * LevelRatings::OutOfLineTimeFactor)
+                row.warnings.push_back("much longer than its neighbours");
+            if (row.medianWinTime * LevelRatings::OutOfLineTimeFactor < time)
+                row.warnings.push_back("much shorter than its neighbours");
         }
     }
 }
@@ -96,8 +99,9 @@ std::vector<LevelRating> LevelRatings::Rate(const std::vector<BotRunResult>& run
 }
 
 std::string LevelRatings::Table(const std::vector<LevelRating>& rows) {
-    std::string out = "| Lv | Runs | Won | Median time to win (s) | Median health left | Mean stars | Notes |\n"
-                      "|---:|---:|---:|---:|---:|---:|---|\n";
+    std::string out =
+        "| Lv | Runs | Won | Median time to win (s) | Median health left | Mean stars | Notes |\n"
+        "|---:|---:|---:|---:|---:|---:|---|\n";
     for (const LevelRating& row : rows) {
         std::string notes;
         for (const std::string& w : row.warnings) notes += (notes.empty() ? "" : "; ") + w;

@@ -62,9 +62,11 @@ RateOptions ParseRateOptions(const std::vector<std::string>& args) {
             o.error = a + " needs a value";
         } else {
             const std::string& v = args[++i];
-            if (a == "--seeds" && !ReadCount(v, o.seeds)) o.error = "--seeds needs a whole number from 1, not '" + v + "'";
+            if (a == "--seeds" && !ReadCount(v, o.seeds))
+                o.error = "--seeds needs a whole number from 1, not '" + v + "'";
             if (a == "--jobs" && !ReadCount(v, o.jobs)) o.error = "--jobs needs a whole number from 1, not '" + v + "'";
-            if (a == "--only" && !ReadLevelList(v, o.only)) o.error = "--only needs levels such as 3 or 5-9,12, not '" + v + "'";
+            if (a == "--only" && !ReadLevelList(v, o.only))
+                o.error = "--only needs levels such as 3 or 5-9,12, not '" + v + "'";
             if (a == "--levels") o.levelsFile = v;
             if (a == "--plot") o.plotFile = v;
         }
@@ -80,8 +82,8 @@ int Usage(std::ostream& err, const std::string& why) {
 // Plays one level with one seed in its own scratch data folder.
 BotRunResult PlayOnce(const fs::path& game, const RateOptions& o, const fs::path& scratch, int level, unsigned seed) {
     const fs::path data = scratch / (std::to_string(level) + "-" + std::to_string(seed));
-    std::vector<std::string> args{"--headless", "--autoplay", "--mute", "--level", std::to_string(level),
-                                  "--seed", std::to_string(seed), "--data-dir", data.string()};
+    std::vector<std::string> args{"--headless", "--autoplay",         "--mute",     "--level",    std::to_string(level),
+                                  "--seed",     std::to_string(seed), "--data-dir", data.string()};
     if (!o.levelsFile.empty()) args.insert(args.end(), {"--levels", o.levelsFile});
     const ChildProgramResult run = RunChildProgram(game, args);
     std::error_code ec;
@@ -90,7 +92,8 @@ BotRunResult PlayOnce(const fs::path& game, const RateOptions& o, const fs::path
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) last = line;
-    std::optional<BotRunResult> result = run.exitCode == 0 ? BotRunResult::FromSummaryLine(level, seed, last) : std::nullopt;
+    std::optional<BotRunResult> result =
+        run.exitCode == 0 ? BotRunResult::FromSummaryLine(level, seed, last) : std::nullopt;
     if (result) return *result;
     BotRunResult failed;
     failed.level = level;
@@ -104,8 +107,8 @@ public:
     void RunDone(int level, unsigned seed) {
         std::lock_guard<std::mutex> lock(mutex);
         ++done;
-        err << "\rrating: " << done << " of " << total << " runs done (last: level " << level << ", seed " << seed << ")   "
-            << std::flush;
+        err << "\rrating: " << done << " of " << total << " runs done (last: level " << level << ", seed " << seed
+            << ")   " << std::flush;
     }
     void Finish() { err << "\n"; }
 

@@ -40,7 +40,9 @@ TextStyle Style(float size, Color color, TextAlign horizontal = TextAlign::Cente
 
 void Label(Renderer& r, const std::string& text, float x, float y, TextStyle style) {
     const float w = 400;
-    const float left = style.horizontal == TextAlign::Center ? x - w / 2 : style.horizontal == TextAlign::End ? x - w : x;
+    const float left = style.horizontal == TextAlign::Center ? x - w / 2
+                       : style.horizontal == TextAlign::End  ? x - w
+                                                             : x;
     r.DrawText(text, {left, y - 12, w, 24}, style);
 }
 
@@ -82,7 +84,8 @@ void Draw(Renderer& r, const std::vector<LevelRating>& rows) {
         Label(r, std::to_string(p * 25) + " %", Left - 8, y, Style(15, Ink, TextAlign::End));
     }
     for (float t = 0; t <= timeTop + 0.01f; t += step)
-        Label(r, std::to_string(static_cast<int>(t)) + " s", Left + PlotW + 8, yTime(t), Style(15, TimeLine, TextAlign::Start));
+        Label(r, std::to_string(static_cast<int>(t)) + " s", Left + PlotW + 8, yTime(t),
+              Style(15, TimeLine, TextAlign::Start));
     for (size_t i = 0; i < rows.size(); ++i) {
         const float y = yRate(rows[i].WinRate());
         r.FillRect({Left + slot * (static_cast<float>(i) + 0.15f), y, slot * 0.7f, Top + PlotH - y},

@@ -8,8 +8,17 @@
 
 enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen, MRec };
 
-enum class AdEventKind { SdkInitialized, Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Hidden,
-                         RewardReceived, RevenuePaid };
+enum class AdEventKind {
+    SdkInitialized,
+    Loaded,
+    LoadFailed,
+    Displayed,
+    DisplayFailed,
+    Clicked,
+    Hidden,
+    RewardReceived,
+    RevenuePaid
+};
 
 struct AdInfo {
     std::string adUnitId;

@@ -70,9 +70,8 @@ void LocalAdNetwork::ShowAd(AdFormat format, const std::string& adUnitId) {
     if (format == AdFormat::MRec) mrecVisible = true;
     if (!FullScreen(format)) return;
     if (card || !Ready(format)) {
-        ServiceEvents::Post([this, format, adUnitId] {
-            Emit(AdEventKind::DisplayFailed, format, adUnitId, settings.errorCode);
-        });
+        ServiceEvents::Post(
+            [this, format, adUnitId] { Emit(AdEventKind::DisplayFailed, format, adUnitId, settings.errorCode); });
         return;
     }
     ready[Index(format)] = false;
@@ -104,7 +103,8 @@ void LocalAdNetwork::CloseCard() {
     Card closed = *card;
     bool watched = SecondsLeft() <= 1e-9;
     card.reset();
-    if (closed.format == AdFormat::Rewarded && watched) Emit(AdEventKind::RewardReceived, closed.format, closed.adUnitId);
+    if (closed.format == AdFormat::Rewarded && watched)
+        Emit(AdEventKind::RewardReceived, closed.format, closed.adUnitId);
     Emit(AdEventKind::Hidden, closed.format, closed.adUnitId);
 }
 

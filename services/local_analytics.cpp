@@ -8,9 +8,7 @@ void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyS
     ServiceEvents::Post([answer = std::move(answer), status] { answer(status); });
 }
 
-void LocalAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
-    file.Append({{"collection_enabled", enabled}});
-}
+void LocalAnalytics::SetAnalyticsCollectionEnabled(bool enabled) { file.Append({{"collection_enabled", enabled}}); }
 
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
     file.Append({{"user_property", name}, {"value", value}});

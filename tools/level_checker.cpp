@@ -20,8 +20,8 @@ using Objects = std::optional<std::vector<GObject>>;
 
 std::string Describe(const JsonReadError& e) {
     if (e.isSyntaxError())
-        return "line " + std::to_string(e.line()) + ", column " + std::to_string(e.column()) + ": JSON syntax error: " +
-               e.problem();
+        return "line " + std::to_string(e.line()) + ", column " + std::to_string(e.column()) +
+               ": JSON syntax error: " + e.problem();
     return e.path() + ": " + e.problem();
 }
 
@@ -126,7 +126,8 @@ private:
         for (size_t s = 0; s < stages.size(); ++s)
             if (!stages[s].monsters || stages[s].monsters->empty()) {
                 ++empty;
-                Warn(at + "[" + std::to_string(s) + "].monsters", "switches on no enemy: the stage ends after its pause");
+                Warn(at + "[" + std::to_string(s) + "].monsters",
+                     "switches on no enemy: the stage ends after its pause");
             }
         if (empty == stages.size()) Add(at, "no stage switches on an enemy: the level would be won without a fight");
     }
@@ -156,7 +157,8 @@ private:
                     matched = true;
                     fitted[e] = true;
                 }
-            if (!matched) Add(here + ".BasePosition", "at " + Position(base) + " matches no placed laser in Projectiles");
+            if (!matched)
+                Add(here + ".BasePosition", "at " + Position(base) + " matches no placed laser in Projectiles");
         }
         for (size_t e = 0; e < emitters.size(); ++e)
             if (!fitted[e])
@@ -186,8 +188,9 @@ private:
             for (const Objects* placed : {&data.Projectiles, &data.Grid})
                 if (*placed)
                     for (const GObject& p : **placed)
-                        found = found || (p.transform && p.transform->position &&
-                                          LevelRules::PositionMatches(entries->at(i), p.transform->position->toVector3()));
+                        found =
+                            found || (p.transform && p.transform->position &&
+                                      LevelRules::PositionMatches(entries->at(i), p.transform->position->toVector3()));
             if (!found) Add(at + "[" + std::to_string(i) + "]", "matches no placed pickup or grid piece by position");
         }
     }
@@ -217,13 +220,16 @@ std::vector<std::string> LevelChecker::Check(std::string_view text) {
             if (level.Level < 1)
                 checker.Add(at + ".Level", "level " + number + " cannot be played (levels start at 1)");
             else if (level.Level == std::numeric_limits<int>::max())
-                checker.Add(at + ".Level", "level " + number + " cannot be played through: there is no number after it");
+                checker.Add(at + ".Level",
+                            "level " + number + " cannot be played through: there is no number after it");
             else if (level.Level == 1000)
-                checker.Add(at + ".Level", "level 1000 cannot be built from the level file: the match reads 1000 in its "
-                                           "label as \"take the number from the scene's name\"");
+                checker.Add(at + ".Level",
+                            "level 1000 cannot be built from the level file: the match reads 1000 in its "
+                            "label as \"take the number from the scene's name\"");
             auto [it, isNew] = firstIndex.emplace(level.Level, i);
             if (!isNew)
-                checker.Add(at + ".Level", "level " + number + " is already defined at $[" + std::to_string(it->second) + "]");
+                checker.Add(at + ".Level",
+                            "level " + number + " is already defined at $[" + std::to_string(it->second) + "]");
         }
         checker.Level(level, at);
     }

@@ -49,7 +49,9 @@ public:
     Arena& operator=(const Arena&) = delete;
 
     bool Ready() const { return surface && Engine::Current().System<NavigationSystem>().Mesh().IsBuilt(); }
-    bool OnFloor(Vector2 p) const { return p.x > floorMin.x && p.x < floorMax.x && p.y > floorMin.y && p.y < floorMax.y; }
+    bool OnFloor(Vector2 p) const {
+        return p.x > floorMin.x && p.x < floorMax.x && p.y > floorMin.y && p.y < floorMax.y;
+    }
     std::string FloorText() const { return "from " + Place(floorMin) + " to " + Place(floorMax); }
 
     static bool InWall(Vector2 p) {
@@ -89,8 +91,9 @@ std::vector<LevelPlacement::Finding> LevelPlacement::Check(const SceneData& leve
     const Vector2 start = level.PlayerTankPosition ? Vector2(level.PlayerTankPosition->toVector3()) : Vector2();
     bool startSound = true;
     if (!arena.OnFloor(start)) {
-        findings.push_back({".PlayerTankPosition", true, "the player's tank starts at " + Place(start) +
-                                                            ", outside the arena (" + arena.FloorText() + ")"});
+        findings.push_back(
+            {".PlayerTankPosition", true,
+             "the player's tank starts at " + Place(start) + ", outside the arena (" + arena.FloorText() + ")"});
         startSound = false;
     } else if (Arena::InWall(start)) {
         findings.push_back({".PlayerTankPosition", true, "the player's tank starts inside a wall, at " + Place(start)});
@@ -102,10 +105,10 @@ std::vector<LevelPlacement::Finding> LevelPlacement::Check(const SceneData& leve
         const std::string what = (isEnemy ? "enemy" : "pickup") + std::string(" at ") + Place(p);
         if (!arena.OnFloor(p))
             findings.push_back({at, isEnemy, what + " is outside the arena (" + arena.FloorText() + ")"});
-        else if (Arena::InWall(p))
-            findings.push_back({at, isEnemy, what + " is inside a wall"});
+        else if (Arena::InWall(p)) findings.push_back({at, isEnemy, what + " is inside a wall"});
         else if (startSound && !Arena::Reaches(start, p))
-            findings.push_back({at, isEnemy, what + " cannot be reached from the player's start over the navigation mesh"});
+            findings.push_back(
+                {at, isEnemy, what + " cannot be reached from the player's start over the navigation mesh"});
     };
     if (!level.LevelData) return findings;
     const LevelData& data = *level.LevelData;

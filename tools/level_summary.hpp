@@ -23,10 +23,12 @@ struct LevelSummary {
     std::string ToLine() const;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonMember("Level", &LevelSummary::Level), JsonMember("Map", &LevelSummary::Map),
+        return std::tuple{JsonMember("Level", &LevelSummary::Level),
+                          JsonMember("Map", &LevelSummary::Map),
                           JsonMember("Stages", &LevelSummary::Stages),
                           JsonMember("EnemiesPerStage", &LevelSummary::EnemiesPerStage),
-                          JsonMember("Pickups", &LevelSummary::Pickups), JsonMember("Grid", &LevelSummary::Grid),
+                          JsonMember("Pickups", &LevelSummary::Pickups),
+                          JsonMember("Grid", &LevelSummary::Grid),
                           JsonMember("Lasers", &LevelSummary::Lasers)};
     }
 };

@@ -31,8 +31,7 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowLevels, boo
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--levels" && allowLevels) {
-            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-')
-                o.error = "--levels needs a file";
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-') o.error = "--levels needs a file";
             else o.levelsFile = args[++i];
         } else if (a == "--json" && allowJson) {
             o.json = true;
@@ -59,9 +58,7 @@ std::filesystem::path LevelFileOr(const std::string& given) {
     return given.empty() ? GameSystem::LevelFile() : std::filesystem::path(given);
 }
 
-std::string Where(const std::filesystem::path& file, const JsonReadError& e) {
-    return file.string() + ": " + e.what();
-}
+std::string Where(const std::filesystem::path& file, const JsonReadError& e) { return file.string() + ": " + e.what(); }
 
 int List(const Options& o, std::ostream& out, std::ostream& err) {
     if (!o.positional.empty()) return Usage(err, "list takes no file name (use --levels FILE)");
@@ -159,8 +156,7 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
         case GameSystem::AddOutcome::AlreadyPresent:
             Say(out, "level " + std::to_string(number) + " is already in " + file.string() + "; left unchanged");
             return kFailed;
-        case GameSystem::AddOutcome::NotWritten:
-            break;
+        case GameSystem::AddOutcome::NotWritten: break;
     }
     Say(err, "tank-battle levels add: " + file.string() + " was not written: " + error);
     return kFailed;

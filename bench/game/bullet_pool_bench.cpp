@@ -16,13 +16,13 @@ namespace {
 void PoolGetWorstCase(benchmark::State& state) {
     Engine engine;
     const int count = static_cast<int>(state.range(0));
-    auto pool = std::make_shared<ObjectPool>(
-        [] { return GameObject::Create("Made"); },
-        [](GameObject* g) {
-            g->SetActive(true);
-            return g;
-        },
-        [](GameObject* g) { Destroy(g); }, [](GameObject* g) { g->SetActive(false); });
+    auto pool =
+        std::make_shared<ObjectPool>([] { return GameObject::Create("Made"); },
+                                     [](GameObject* g) {
+                                         g->SetActive(true);
+                                         return g;
+                                     },
+                                     [](GameObject* g) { Destroy(g); }, [](GameObject* g) { g->SetActive(false); });
     for (int i = 0; i < count; ++i) pool->Add(GameObject::Create("Bullet"));
     GameObject* last = pool->list.back().get();
     for (auto _ : state) {

@@ -28,7 +28,9 @@ constexpr int kLevel = 900;
 const Vector2 kOffset{-ArenaWidth / 2, -ArenaHeight / 2};
 
 GObject Placed(const char* path, Point p) {
-    return GObject{path, MyTransform(MyVector3(p.x + kOffset.x, p.y + kOffset.y, 0), MyVector3(0, 0, 0), MyVector3(1, 1, 1)), true};
+    return GObject{path,
+                   MyTransform(MyVector3(p.x + kOffset.x, p.y + kOffset.y, 0), MyVector3(0, 0, 0), MyVector3(1, 1, 1)),
+                   true};
 }
 
 SceneData HeavyArenaLevel(int enemies) {
@@ -104,7 +106,8 @@ void HeavyArenaWholeFrame(benchmark::State& state) {
         state.SetIterationTime(elapsed);
         seconds += elapsed;
     }
-    state.counters["ms_per_frame"] = seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
+    state.counters["ms_per_frame"] =
+        seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
     state.counters["enemies_alive"] = static_cast<double>(enemiesAlive);
     state.counters["bullets_in_flight"] = static_cast<double>(bulletsAtEnd);
     state.counters["peak_rss_KiB"] = static_cast<double>(PeakMemoryKiB());
@@ -125,7 +128,8 @@ void HeavyArenaScaling(benchmark::State& state) {
     }
     state.counters["enemies"] = enemies;
     state.counters["bullets"] = bullets;
-    state.counters["ms_per_frame"] = seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
+    state.counters["ms_per_frame"] =
+        seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
     state.counters["bullets_in_flight"] = static_cast<double>(bulletsAtEnd);
 }
 }  // namespace

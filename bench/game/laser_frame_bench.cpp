@@ -77,7 +77,8 @@ void LaserOrbsFrame(benchmark::State& state) {
         state.SetIterationTime(elapsed);
         seconds += elapsed;
     }
-    state.counters["ms_per_frame"] = seconds * 1000.0 / (static_cast<double>(Frames) * static_cast<double>(state.iterations()));
+    state.counters["ms_per_frame"] =
+        seconds * 1000.0 / (static_cast<double>(Frames) * static_cast<double>(state.iterations()));
 }
 }  // namespace
 

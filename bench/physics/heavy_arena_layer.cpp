@@ -113,7 +113,8 @@ ArenaDriver* BuildArena(bool queryBullets) {
     Physics2D::SetLayerCollision(BulletLayer, BulletLayer, false);
     Physics2D::SetLayerCollision(BulletLayer, TankLayer, false);
     Layout layout = BuildLayout();
-    for (Point w : layout.walls) Placed("Wall", w, WallLayer)->AddComponent<BoxCollider2D>()->SetSize({WallSize, WallSize});
+    for (Point w : layout.walls)
+        Placed("Wall", w, WallLayer)->AddComponent<BoxCollider2D>()->SetSize({WallSize, WallSize});
     Physics2D::SyncTransforms();
     auto* driver = GameObject::Create("Driver")->AddComponent<ArenaDriver>();
     for (Point t : layout.tanks) {

@@ -56,8 +56,10 @@ void Crate(PixelPainter& p, PixelImage&) {
 }
 
 void CrateDebris(PixelPainter& p, PixelImage&) {
-    const Vector2 pieces[][3] = {{{20, 30}, {50, 22}, {40, 48}},  {{80, 20}, {108, 34}, {86, 46}},
-                                 {{24, 86}, {46, 70}, {52, 100}}, {{78, 84}, {110, 92}, {92, 108}},
+    const Vector2 pieces[][3] = {{{20, 30}, {50, 22}, {40, 48}},
+                                 {{80, 20}, {108, 34}, {86, 46}},
+                                 {{24, 86}, {46, 70}, {52, 100}},
+                                 {{78, 84}, {110, 92}, {92, 108}},
                                  {{56, 56}, {72, 52}, {66, 74}}};
     for (const auto& tri : pieces) {
         Shape s = Shape::Polygon({tri[0], tri[1], tri[2]}).Grow(2);
@@ -89,19 +91,25 @@ void CrossGlyph(PixelPainter& p) {
 
 Shape ShieldShape(Vector2 c, float h) {
     float w = h * 0.8f;
-    return Shape::Polygon({{c.x - w / 2, c.y - h / 2}, {c.x, c.y - h / 2 - h * 0.08f}, {c.x + w / 2, c.y - h / 2},
-                           {c.x + w / 2, c.y + h * 0.05f}, {c.x, c.y + h / 2}, {c.x - w / 2, c.y + h * 0.05f}})
+    return Shape::Polygon({{c.x - w / 2, c.y - h / 2},
+                           {c.x, c.y - h / 2 - h * 0.08f},
+                           {c.x + w / 2, c.y - h / 2},
+                           {c.x + w / 2, c.y + h * 0.05f},
+                           {c.x, c.y + h / 2},
+                           {c.x - w / 2, c.y + h * 0.05f}})
         .Grow(2);
 }
 
 void ShieldGlyph(PixelPainter& p) {
     p.Fill(ShieldShape({48, 50}, 50), Palette::White);
-    p.Fill(ShieldShape({48, 50}, 50).Intersect(Shape([](Vector2 q) { return q.x - 48; })), ArtKit::WithAlpha(Palette::ShieldBlue, 0.35f));
+    p.Fill(ShieldShape({48, 50}, 50).Intersect(Shape([](Vector2 q) { return q.x - 48; })),
+           ArtKit::WithAlpha(Palette::ShieldBlue, 0.35f));
 }
 
 void TripleGlyph(PixelPainter& p) {
     // Three shots fanning out from one point below the badge's centre.
-    for (float a : {-34.f, 0.f, 34.f}) p.Fill(Shape::Capsule({48, 20}, {48, 46}, 6.5f).Rotated(a, {48, 82}), Palette::White);
+    for (float a : {-34.f, 0.f, 34.f})
+        p.Fill(Shape::Capsule({48, 20}, {48, 46}, 6.5f).Rotated(a, {48, 82}), Palette::White);
 }
 
 void BounceGlyph(PixelPainter& p) {
@@ -120,27 +128,32 @@ void BombGlyph(PixelPainter& p) {
 }
 
 void Pickup(const char* name, Color face, void (*glyph)(PixelPainter&)) {
-    ArtKit::Add(name, 96, 96, [face, glyph](PixelPainter& p, PixelImage&) {
-        ArtKit::Badge(p, {48, 48}, 42, face);
-        glyph(p);
-    }, Ppu);
+    ArtKit::Add(
+        name, 96, 96,
+        [face, glyph](PixelPainter& p, PixelImage&) {
+            ArtKit::Badge(p, {48, 48}, 42, face);
+            glyph(p);
+        },
+        Ppu);
 }
 
 void ShieldBubble(PixelPainter& p, PixelImage&) {
     Vector2 c{96, 96};
-    p.Fill(Shape::Circle(c, 90), Paint::Radial(c, 90, {{0, ArtKit::WithAlpha(Palette::ShieldBlue, 0.05f)},
-                                                     {0.75f, ArtKit::WithAlpha(Palette::ShieldBlue, 0.18f)},
-                                                     {1, ArtKit::WithAlpha(Palette::ShieldBlue, 0.45f)}}));
+    p.Fill(Shape::Circle(c, 90), Paint::Radial(c, 90,
+                                               {{0, ArtKit::WithAlpha(Palette::ShieldBlue, 0.05f)},
+                                                {0.75f, ArtKit::WithAlpha(Palette::ShieldBlue, 0.18f)},
+                                                {1, ArtKit::WithAlpha(Palette::ShieldBlue, 0.45f)}}));
     p.Stroke(Shape::Circle(c, 88), 4, ArtKit::WithAlpha(ArtKit::Shade(Palette::ShieldBlue, 0.5f), 0.9f));
     p.Fill(Shape::Ellipse({70, 52}, 26, 12).Rotated(-35, {70, 52}), ArtKit::WithAlpha(Palette::White, 0.35f));
 }
 
 void BombBlast(PixelPainter& p, PixelImage&) {
     Vector2 c{128, 128};
-    p.Fill(Shape::Circle(c, 124), Paint::Radial(c, 124, {{0, ArtKit::WithAlpha(Palette::Cream, 0.9f)},
-                                                      {0.45f, ArtKit::WithAlpha(Palette::Alert, 0.75f)},
-                                                      {0.8f, ArtKit::WithAlpha(Palette::Boost, 0.45f)},
-                                                      {1, ArtKit::WithAlpha(Palette::Laser, 0)}}));
+    p.Fill(Shape::Circle(c, 124), Paint::Radial(c, 124,
+                                                {{0, ArtKit::WithAlpha(Palette::Cream, 0.9f)},
+                                                 {0.45f, ArtKit::WithAlpha(Palette::Alert, 0.75f)},
+                                                 {0.8f, ArtKit::WithAlpha(Palette::Boost, 0.45f)},
+                                                 {1, ArtKit::WithAlpha(Palette::Laser, 0)}}));
     p.Stroke(Shape::Circle(c, 118), 5, ArtKit::WithAlpha(Palette::Cream, 0.6f));
 }
 
@@ -150,7 +163,8 @@ void Orb(PixelPainter& p, Color glow) {
     p.Glow(Shape::Circle(c, 20), 16, ArtKit::WithAlpha(glow, 0.6f));
     p.Fill(Shape::Circle(c, 22), Palette::StoneDark);
     p.Fill(Shape::Circle(c, 19), Palette::Stone);
-    p.Fill(Shape::Circle(c, 13), Paint::Radial(c, 13, {{0, Palette::White}, {0.5f, ArtKit::Shade(glow, 0.4f)}, {1, glow}}));
+    p.Fill(Shape::Circle(c, 13),
+           Paint::Radial(c, 13, {{0, Palette::White}, {0.5f, ArtKit::Shade(glow, 0.4f)}, {1, glow}}));
     p.Outline(Shape::Circle(c, 22), 2, Palette::Ink);
 }
 
@@ -176,7 +190,8 @@ void Switch(PixelPainter& p, bool on) {
     Shape plate = Shape::RoundedRect({8, 8, 80, 80}, 16);
     p.Shadow(plate, {0, 3}, 4, Palette::Shadow);
     p.Fill(plate, Palette::StoneDark);
-    p.Fill(Shape::RoundedRect({12, 11, 72, 72}, 13), Paint::Linear({0, 11}, {0, 83}, Palette::StoneLight, Palette::Stone));
+    p.Fill(Shape::RoundedRect({12, 11, 72, 72}, 13),
+           Paint::Linear({0, 11}, {0, 83}, Palette::StoneLight, Palette::Stone));
     Color lamp = on ? Palette::Laser : Palette::StoneDark;
     if (on) p.Glow(Shape::Circle(c, 22), 12, ArtKit::WithAlpha(Palette::Laser, 0.6f));
     p.Fill(Shape::Circle(c, 24), Palette::Ink);
@@ -191,8 +206,10 @@ void ArenaArt::Register() {
     ArtKit::Add("crate", 128, 128, Crate, Ppu);
     ArtKit::Add("pillar", 128, 128, Pillar, Ppu);
     ArtKit::Add("crate_debris", 128, 128, CrateDebris, Ppu);
-    ArtKit::Add("bullet_player", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::PlayerShot); }, Ppu);
-    ArtKit::Add("bullet_enemy", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::EnemyShot); }, Ppu);
+    ArtKit::Add(
+        "bullet_player", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::PlayerShot); }, Ppu);
+    ArtKit::Add(
+        "bullet_enemy", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::EnemyShot); }, Ppu);
     Pickup("pickup_boost", Palette::Boost, BoltGlyph);
     Pickup("pickup_heal", Palette::Heal, CrossGlyph);
     Pickup("pickup_shield", Palette::ShieldBlue, ShieldGlyph);
@@ -201,10 +218,14 @@ void ArenaArt::Register() {
     Pickup("pickup_bomb", Palette::Alert, BombGlyph);
     ArtKit::Add("shield_bubble", 192, 192, ShieldBubble, Ppu);
     ArtKit::Add("bomb_blast", 256, 256, BombBlast, Ppu);
-    ArtKit::Add("laser_orb", 80, 80, [](PixelPainter& p, PixelImage&) { Orb(p, Palette::Laser); }, Ppu);
-    ArtKit::Add("laser_orb_alert", 80, 80, [](PixelPainter& p, PixelImage&) { Orb(p, Palette::Alert); }, Ppu);
+    ArtKit::Add(
+        "laser_orb", 80, 80, [](PixelPainter& p, PixelImage&) { Orb(p, Palette::Laser); }, Ppu);
+    ArtKit::Add(
+        "laser_orb_alert", 80, 80, [](PixelPainter& p, PixelImage&) { Orb(p, Palette::Alert); }, Ppu);
     ArtKit::Add("laser_beam", 32, 32, Beam, Ppu);
     ArtKit::Add("laser_hit", 64, 64, LaserHit, Ppu);
-    ArtKit::Add("switch_off", 96, 96, [](PixelPainter& p, PixelImage&) { Switch(p, false); }, Ppu);
-    ArtKit::Add("switch_on", 96, 96, [](PixelPainter& p, PixelImage&) { Switch(p, true); }, Ppu);
+    ArtKit::Add(
+        "switch_off", 96, 96, [](PixelPainter& p, PixelImage&) { Switch(p, false); }, Ppu);
+    ArtKit::Add(
+        "switch_on", 96, 96, [](PixelPainter& p, PixelImage&) { Switch(p, true); }, Ppu);
 }

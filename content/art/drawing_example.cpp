@@ -131,7 +131,8 @@ void Pickups() {
         if (i == 2) {
             // An animator pulses this one, as the arena's pickups do.
             auto* anim = r->gameObject()->AddComponent<Animator>();
-            anim->clips = {{"Pulse", 1, true, "", {{"", AnimatedProperty::Scale, {{0, 1}, {0.5f, 1.2f}, {1, 1}}}}, "", {}}};
+            anim->clips = {
+                {"Pulse", 1, true, "", {{"", AnimatedProperty::Scale, {{0, 1}, {0.5f, 1.2f}, {1, 1}}}}, "", {}}};
             anim->defaultClip = "Pulse";
             anim->Play("Pulse");
         }
@@ -218,8 +219,8 @@ void Interface() {
 
     Image* panel = Picture("panel", root, {1, 0.5f}, {-150, 20}, {250, 300});
     for (int i = 0; i < 3; ++i)
-        Picture(i < 2 ? "star_filled" : "star_empty", panel->transform(), {0.5f, 1}, {-70.f + i * 70, i == 1 ? -50.f : -62.f},
-                {64, 64});
+        Picture(i < 2 ? "star_filled" : "star_empty", panel->transform(), {0.5f, 1},
+                {-70.f + i * 70, i == 1 ? -50.f : -62.f}, {64, 64});
     Image* play = Picture("button_green", panel->transform(), {0.5f, 0.5f}, {0, -10}, {190, 64});
     Label("NEXT", play->transform(), {0.5f, 0.5f}, {0, 3}, {180, 50}, 26);
     IconButton("button_round_blue", "icon_home", panel->transform(), {0.5f, 0}, {-72, 56});

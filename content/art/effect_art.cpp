@@ -20,32 +20,38 @@ void Spark(PixelPainter& p, PixelImage&) {
 }
 
 void MuzzleFlash(PixelPainter& p, PixelImage&) {
-    Shape flame = Shape::Polygon({{32, 4}, {44, 34}, {56, 40}, {40, 48}, {32, 62}, {24, 48}, {8, 40}, {20, 34}}).Grow(1);
+    Shape flame =
+        Shape::Polygon({{32, 4}, {44, 34}, {56, 40}, {40, 48}, {32, 62}, {24, 48}, {8, 40}, {20, 34}}).Grow(1);
     p.Glow(flame, 6, ArtKit::WithAlpha(Palette::Boost, 0.5f));
-    p.Fill(flame, Paint::Radial({32, 52}, 48, {{0, Palette::White}, {0.35f, Palette::Cream}, {0.7f, Palette::Alert},
-                                                {1, Palette::Boost}}));
+    p.Fill(flame,
+           Paint::Radial({32, 52}, 48,
+                         {{0, Palette::White}, {0.35f, Palette::Cream}, {0.7f, Palette::Alert}, {1, Palette::Boost}}));
 }
 
 void Puff(PixelPainter& p, PixelImage& img, float softness) {
     float r = img.width() * 0.5f;
     Vector2 c{r, r};
-    p.Fill(Shape::Circle(c, r - 1), Paint::Radial(c, r - 1, {{0, Palette::White}, {1 - softness, {1, 1, 1, 0.85f}},
-                                                           {1, {1, 1, 1, 0}}}));
+    p.Fill(Shape::Circle(c, r - 1),
+           Paint::Radial(c, r - 1, {{0, Palette::White}, {1 - softness, {1, 1, 1, 0.85f}}, {1, {1, 1, 1, 0}}}));
 }
 
 void ExplosionPuff(PixelPainter& p, PixelImage&) {
     Vector2 c{64, 64};
     // Lumpy fireball: a few overlapping blobs with a hot centre.
-    Shape ball = Shape::Circle(c, 44).Union(Shape::Circle({40, 50}, 28)).Union(Shape::Circle({88, 52}, 26))
-                     .Union(Shape::Circle({60, 92}, 26)).Union(Shape::Circle({92, 86}, 20));
+    Shape ball = Shape::Circle(c, 44)
+                     .Union(Shape::Circle({40, 50}, 28))
+                     .Union(Shape::Circle({88, 52}, 26))
+                     .Union(Shape::Circle({60, 92}, 26))
+                     .Union(Shape::Circle({92, 86}, 20));
     p.Glow(ball, 10, ArtKit::WithAlpha(Palette::Boost, 0.45f));
-    p.Fill(ball, Paint::Radial(c, 62, {{0, Palette::White}, {0.3f, Palette::Cream}, {0.6f, Palette::Alert},
-                                       {1, Palette::Boost}}));
+    p.Fill(ball,
+           Paint::Radial(c, 62,
+                         {{0, Palette::White}, {0.3f, Palette::Cream}, {0.6f, Palette::Alert}, {1, Palette::Boost}}));
 }
 
 void FlashRing(PixelPainter& p, PixelImage&) {
-    p.Stroke(Shape::Circle({64, 64}, 54), 10, Paint::Radial({64, 64}, 64, {{0.7f, {1, 1, 1, 0.2f}}, {0.85f, Palette::White},
-                                                                           {1, {1, 1, 1, 0.2f}}}));
+    p.Stroke(Shape::Circle({64, 64}, 54), 10,
+             Paint::Radial({64, 64}, 64, {{0.7f, {1, 1, 1, 0.2f}}, {0.85f, Palette::White}, {1, {1, 1, 1, 0.2f}}}));
 }
 }  // namespace
 
@@ -53,8 +59,10 @@ void EffectArt::Register() {
     ArtKit::Add("track_mark", 20, 12, TrackMark, Ppu);
     ArtKit::Add("spark", 32, 32, Spark, Ppu);
     ArtKit::Add("muzzle_flash", 64, 64, MuzzleFlash, Ppu, {0.5f, 0.05f});
-    ArtKit::Add("impact_puff", 64, 64, [](PixelPainter& p, PixelImage& i) { Puff(p, i, 0.6f); }, Ppu);
-    ArtKit::Add("smoke_puff", 64, 64, [](PixelPainter& p, PixelImage& i) { Puff(p, i, 0.9f); }, Ppu);
+    ArtKit::Add(
+        "impact_puff", 64, 64, [](PixelPainter& p, PixelImage& i) { Puff(p, i, 0.6f); }, Ppu);
+    ArtKit::Add(
+        "smoke_puff", 64, 64, [](PixelPainter& p, PixelImage& i) { Puff(p, i, 0.9f); }, Ppu);
     ArtKit::Add("explosion_puff", 128, 128, ExplosionPuff, Ppu);
     ArtKit::Add("flash_ring", 128, 128, FlashRing, Ppu);
 }

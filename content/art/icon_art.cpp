@@ -18,18 +18,18 @@ void Glyph(PixelPainter& p, const Shape& s) {
 }
 
 Shape Speaker() {
-    return Shape::RoundedRect({14, 36, 18, 24}, 3).Union(Shape::Polygon({{26, 36}, {48, 18}, {48, 78}, {26, 60}}).Grow(1.5f));
+    return Shape::RoundedRect({14, 36, 18, 24}, 3)
+        .Union(Shape::Polygon({{26, 36}, {48, 18}, {48, 78}, {26, 60}}).Grow(1.5f));
 }
 
 Shape Triangle(float x, float w) { return Shape::Polygon({{x, 22}, {x + w, 48}, {x, 74}}).Grow(3); }
 
 Shape Times(Vector2 c, float r) {
-    return Shape::Capsule({c.x - r, c.y - r}, {c.x + r, c.y + r}, 5).Union(Shape::Capsule({c.x - r, c.y + r}, {c.x + r, c.y - r}, 5));
+    return Shape::Capsule({c.x - r, c.y - r}, {c.x + r, c.y + r}, 5)
+        .Union(Shape::Capsule({c.x - r, c.y + r}, {c.x + r, c.y - r}, 5));
 }
 
-Shape One() {
-    return Shape::Capsule({64, 24}, {64, 72}, 6).Union(Shape::Capsule({64, 24}, {52, 34}, 6));
-}
+Shape One() { return Shape::Capsule({64, 24}, {64, 72}, 6).Union(Shape::Capsule({64, 24}, {52, 34}, 6)); }
 
 Shape Two() {
     // Upper bowl, a diagonal to the lower left and a flat base.
@@ -38,7 +38,8 @@ Shape Two() {
 }
 
 void AddIcon(const char* name, std::function<Shape()> shape) {
-    ArtKit::Add(name, 96, 96, [shape](PixelPainter& p, PixelImage&) { Glyph(p, shape()); }, ArtKit::UiPpu);
+    ArtKit::Add(
+        name, 96, 96, [shape](PixelPainter& p, PixelImage&) { Glyph(p, shape()); }, ArtKit::UiPpu);
 }
 }  // namespace
 

@@ -39,8 +39,7 @@ void Tile(PixelPainter& p, float value, bool stripes) {
             Shape band = Shape::Capsule({i * 22.f, 130}, {i * 22.f + 120, 10}, 4);
             p.Fill(band.Intersect(tile.Grow(-8)), ArtKit::WithAlpha(Palette::Ink, 0.18f));
         }
-    else
-        ArtKit::Gloss(p, tile.Grow(-6), 10, 48, 0.35f);
+    else ArtKit::Gloss(p, tile.Grow(-6), 10, 48, 0.35f);
     p.Stroke(tile.Grow(-7), 3, Color{1, 1, 1, 0.35f});
     p.Outline(tile, 4, ArtKit::WithAlpha(Palette::Ink, 0.8f));
 }
@@ -125,7 +124,8 @@ void Glyph(PixelPainter& p, const Shape& s) {
 }
 
 void AddIcon(const char* name, std::function<Shape()> shape) {
-    ArtKit::Add(name, 96, 96, [shape](PixelPainter& p, PixelImage&) { Glyph(p, shape()); }, Ppu);
+    ArtKit::Add(
+        name, 96, 96, [shape](PixelPainter& p, PixelImage&) { Glyph(p, shape()); }, Ppu);
 }
 
 Shape Chevron(bool right) {
@@ -156,15 +156,17 @@ void MenuArt::Register() {
     ArtKit::Add("progress_back", 128, 48, ProgressBack, Ppu, {0.5f, 0.5f}, {24, 0, 24, 0});
     ArtKit::Add("progress_fill", 128, 48, ProgressFill, Ppu);
     ArtKit::Add("progress_pointer", 96, 96, Pointer, Ppu);
-    ArtKit::Add("badge_elite", 400, 400, [](PixelPainter& p, PixelImage&) {
-        TankBadge(p, Palette::Elite, Palette::EliteDark, false);
-    }, Ppu);
-    ArtKit::Add("badge_boss", 400, 400, [](PixelPainter& p, PixelImage&) {
-        TankBadge(p, Palette::Boss, Palette::BossDark, true);
-    }, Ppu);
+    ArtKit::Add(
+        "badge_elite", 400, 400,
+        [](PixelPainter& p, PixelImage&) { TankBadge(p, Palette::Elite, Palette::EliteDark, false); }, Ppu);
+    ArtKit::Add(
+        "badge_boss", 400, 400,
+        [](PixelPainter& p, PixelImage&) { TankBadge(p, Palette::Boss, Palette::BossDark, true); }, Ppu);
     ArtKit::Add("hand", 160, 220, Hand, Ppu);
-    ArtKit::Add("arrow_alert", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, true); }, Ppu);
-    ArtKit::Add("arrow_alert_left", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, false); }, Ppu);
+    ArtKit::Add(
+        "arrow_alert", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, true); }, Ppu);
+    ArtKit::Add(
+        "arrow_alert_left", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, false); }, Ppu);
     AddIcon("icon_settings", [] { return Gear({48, 48}, 40, 29, 12, 8); });
     AddIcon("icon_arrow_left", [] { return Chevron(false); });
     AddIcon("icon_arrow_right", [] { return Chevron(true); });

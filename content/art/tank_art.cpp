@@ -14,7 +14,7 @@ struct TankLook {
     float hullWidth;  // share of the canvas
     int barrels;      // 1, 2 or 3
     float barrelLength;
-    bool skirts;   // armour plates over the tracks
+    bool skirts;  // armour plates over the tracks
     bool goldTrim;
     bool spikes;
 };
@@ -55,8 +55,8 @@ void PaintBody(PixelPainter& p, const TankLook& t) {
 
     if (t.skirts) {
         Shape skirts = Shape::RoundedRect({left.x - 2 * k, left.y + 20 * k, left.w + 4 * k, left.h - 40 * k}, 5 * k)
-                           .Union(Shape::RoundedRect({right.x - 2 * k, right.y + 20 * k, right.w + 4 * k,
-                                                      right.h - 40 * k}, 5 * k));
+                           .Union(Shape::RoundedRect(
+                               {right.x - 2 * k, right.y + 20 * k, right.w + 4 * k, right.h - 40 * k}, 5 * k));
         p.Fill(skirts, Paint::Linear({0, left.y}, {0, left.yMax()}, t.main, t.dark));
         p.Outline(skirts, 2.5f * k, ArtKit::Shade(t.dark, -0.3f));
     }
@@ -83,8 +83,8 @@ void PaintBody(PixelPainter& p, const TankLook& t) {
     if (t.spikes) {
         for (float side : {-1.f, 1.f}) {
             float x = s * 0.5f + side * hullW * 0.5f;
-            Shape spike = Shape::Polygon({{x - 7 * k, hull.y + 10 * k}, {x + side * 10 * k, hull.y - 4 * k},
-                                          {x + 7 * k, hull.y + 14 * k}});
+            Shape spike = Shape::Polygon(
+                {{x - 7 * k, hull.y + 10 * k}, {x + side * 10 * k, hull.y - 4 * k}, {x + 7 * k, hull.y + 14 * k}});
             p.Fill(spike, Palette::Gold);
             p.Outline(spike, 1.5f * k, Palette::GoldDark);
         }
@@ -102,14 +102,15 @@ void PaintBarrel(PixelPainter& p, const TankLook& t) {
         Shape muzzle = Shape::RoundedRect({c.x + offset - bw * 0.75f, tip, bw * 1.5f, 11 * k}, 3 * k);
         return tube.Union(muzzle).Rotated(angle, c);
     };
-    Shape barrels = t.barrels == 1 ? barrel(0, 0, 1)
-                  : t.barrels == 2 ? barrel(0, -8 * k, 1).Union(barrel(0, 8 * k, 1))
-                                   : barrel(0, 0, 1).Union(barrel(-16, 0, 0.8f)).Union(barrel(16, 0, 0.8f));
+    Shape barrels = t.barrels == 1   ? barrel(0, 0, 1)
+                    : t.barrels == 2 ? barrel(0, -8 * k, 1).Union(barrel(0, 8 * k, 1))
+                                     : barrel(0, 0, 1).Union(barrel(-16, 0, 0.8f)).Union(barrel(16, 0, 0.8f));
     float turretR = (t.barrels == 3 ? 30 : 25) * k;
     Shape turret = Shape::Circle(c, turretR);
     Color steel = ArtKit::Shade(t.dark, -0.25f);
     p.Shadow(barrels.Union(turret), {0, 5 * k}, 5 * k, Palette::Shadow);
-    p.Fill(barrels, Paint::Linear({c.x - bw, 0}, {c.x + bw, 0}, ArtKit::Shade(steel, 0.35f), ArtKit::Shade(steel, -0.3f)));
+    p.Fill(barrels,
+           Paint::Linear({c.x - bw, 0}, {c.x + bw, 0}, ArtKit::Shade(steel, 0.35f), ArtKit::Shade(steel, -0.3f)));
     p.Outline(barrels, 2 * k, Palette::Ink);
     p.Fill(turret, Paint::Radial({c.x - turretR * 0.35f, c.y - turretR * 0.4f}, turretR * 1.5f,
                                  {{0, ArtKit::Shade(t.light, 0.2f)}, {0.45f, t.main}, {1, t.dark}}));
@@ -126,9 +127,11 @@ void PaintBarrel(PixelPainter& p, const TankLook& t) {
 void TankArt::Register() {
     for (const TankLook& t : Looks) {
         std::string kind = t.kind;
-        ArtKit::Add("tank_" + kind + "_body", t.size, t.size, [t](PixelPainter& p, PixelImage&) { PaintBody(p, t); },
-                    ArtKit::WorldPpu);
-        ArtKit::Add("tank_" + kind + "_barrel", t.size, t.size,
-                    [t](PixelPainter& p, PixelImage&) { PaintBarrel(p, t); }, ArtKit::WorldPpu);
+        ArtKit::Add(
+            "tank_" + kind + "_body", t.size, t.size, [t](PixelPainter& p, PixelImage&) { PaintBody(p, t); },
+            ArtKit::WorldPpu);
+        ArtKit::Add(
+            "tank_" + kind + "_barrel", t.size, t.size, [t](PixelPainter& p, PixelImage&) { PaintBarrel(p, t); },
+            ArtKit::WorldPpu);
     }
 }

@@ -119,8 +119,9 @@ void UiArt::Register() {
         ArtKit::Add(std::string("button_") + name, 96, 96, [c](PixelPainter& p, PixelImage&) { Button(p, c); }, Ppu,
                     {0.5f, 0.5f}, {30, 28, 30, 32});
         if (c != Palette::ButtonGray)
-            ArtKit::Add(std::string("button_round_") + name, 128, 132,
-                        [c](PixelPainter& p, PixelImage&) { RoundButton(p, c); }, Ppu);
+            ArtKit::Add(
+                std::string("button_round_") + name, 128, 132, [c](PixelPainter& p, PixelImage&) { RoundButton(p, c); },
+                Ppu);
     }
     ArtKit::Add("panel", 128, 128, [](PixelPainter& p, PixelImage&) { Panel(p, Palette::Panel, Palette::PanelEdge); },
                 Ppu, {0.5f, 0.5f}, {40, 40, 40, 40});
@@ -128,23 +129,36 @@ void UiArt::Register() {
                 [](PixelPainter& p, PixelImage&) { Panel(p, Palette::PanelLight, Color::Hex(0xC9BFA5)); }, Ppu,
                 {0.5f, 0.5f}, {40, 40, 40, 40});
     ArtKit::Add("ribbon", 128, 64, Ribbon, Ppu, {0.5f, 0.5f}, {24, 20, 24, 24});
-    ArtKit::Add("rounded", 64, 64, [](PixelPainter& p, PixelImage&) {
-        p.Fill(Shape::RoundedRect({0, 0, 64, 64}, 16), Palette::White);
-    }, Ppu, {0.5f, 0.5f}, {20, 20, 20, 20});
-    ArtKit::Add("star_filled", 128, 128, [](PixelPainter& p, PixelImage&) { Star(p, true); }, Ppu);
-    ArtKit::Add("star_empty", 128, 128, [](PixelPainter& p, PixelImage&) { Star(p, false); }, Ppu);
+    ArtKit::Add("rounded", 64, 64,
+                [](PixelPainter& p, PixelImage&) {
+                    p.Fill(Shape::RoundedRect({0, 0, 64, 64}, 16), Palette::White);
+                },
+                Ppu, {0.5f, 0.5f}, {20, 20, 20, 20});
+    ArtKit::Add(
+        "star_filled", 128, 128, [](PixelPainter& p, PixelImage&) { Star(p, true); }, Ppu);
+    ArtKit::Add(
+        "star_empty", 128, 128, [](PixelPainter& p, PixelImage&) { Star(p, false); }, Ppu);
     ArtKit::Add("aim_marker", 160, 160, AimMarker, ArtKit::WorldPpu);
     ArtKit::Add("stick_base", 256, 256, StickBase, Ppu);
     ArtKit::Add("stick_knob", 128, 128, StickKnob, Ppu);
     ArtKit::Add("fire_button", 192, 192, FireButton, Ppu);
     ArtKit::Add("healthbar_back", 128, 24, HealthBack, Ppu, {0.5f, 0.5f}, {12, 0, 12, 0});
-    ArtKit::Add("healthbar_fill", 128, 24, [](PixelPainter& p, PixelImage&) { HealthFill(p, true); }, Ppu);
-    ArtKit::Add("healthbar_trail", 128, 24, [](PixelPainter& p, PixelImage&) { HealthFill(p, false); }, Ppu);
-    ArtKit::Add("white", 8, 8, [](PixelPainter&, PixelImage& img) { img = PixelImage(8, 8, Color::white()); }, Ppu);
-    ArtKit::Add("circle", 128, 128, [](PixelPainter& p, PixelImage&) {
-        p.Fill(Shape::Circle({64, 64}, 63), Palette::White);
-    }, Ppu);
-    ArtKit::Add("soft_circle", 128, 128, [](PixelPainter& p, PixelImage&) {
-        p.Fill(Shape::Circle({64, 64}, 63), Paint::Radial({64, 64}, 63, Palette::White, {1, 1, 1, 0}));
-    }, Ppu);
+    ArtKit::Add(
+        "healthbar_fill", 128, 24, [](PixelPainter& p, PixelImage&) { HealthFill(p, true); }, Ppu);
+    ArtKit::Add(
+        "healthbar_trail", 128, 24, [](PixelPainter& p, PixelImage&) { HealthFill(p, false); }, Ppu);
+    ArtKit::Add(
+        "white", 8, 8, [](PixelPainter&, PixelImage& img) { img = PixelImage(8, 8, Color::white()); }, Ppu);
+    ArtKit::Add(
+        "circle", 128, 128,
+        [](PixelPainter& p, PixelImage&) {
+            p.Fill(Shape::Circle({64, 64}, 63), Palette::White);
+        },
+        Ppu);
+    ArtKit::Add(
+        "soft_circle", 128, 128,
+        [](PixelPainter& p, PixelImage&) {
+            p.Fill(Shape::Circle({64, 64}, 63), Paint::Radial({64, 64}, 63, Palette::White, {1, 1, 1, 0}));
+        },
+        Ppu);
 }

@@ -25,20 +25,30 @@ void DrumTrack(ClipBuilder& b, float sixteenth, std::string_view kick, std::stri
         for (size_t i = 0; i < 16; ++i) {
             const float t = barStart + sixteenth * static_cast<float>(i);
             if (i < kick.size() && kick[i] == 'x') {
-                b.Add({.wave = Waveform::Sine, .startHz = 150.f, .endHz = 45.f,
+                b.Add({.wave = Waveform::Sine,
+                       .startHz = 150.f,
+                       .endHz = 45.f,
                        .envelope = {.attack = 0.001f, .decay = 0.09f, .sustain = 0.f, .release = 0.02f},
                        .gain = gain.kick},
                       t, 0.16f);
-                b.Add({.wave = Waveform::Noise, .startHz = 0.f, .envelope = tight, .gain = gain.kick * 0.2f,
+                b.Add({.wave = Waveform::Noise,
+                       .startHz = 0.f,
+                       .envelope = tight,
+                       .gain = gain.kick * 0.2f,
                        .brightness = 0.5f},
                       t, 0.005f);
             }
             if (i < snare.size() && snare[i] == 'x') {
-                b.Add({.wave = Waveform::Noise, .startHz = 0.f,
+                b.Add({.wave = Waveform::Noise,
+                       .startHz = 0.f,
                        .envelope = {.attack = 0.001f, .decay = 0.07f, .sustain = 0.f, .release = 0.03f},
-                       .gain = gain.snare, .brightness = 0.6f, .endBrightness = 0.3f},
+                       .gain = gain.snare,
+                       .brightness = 0.6f,
+                       .endBrightness = 0.3f},
                       t, 0.14f);
-                b.Add({.wave = Waveform::Triangle, .startHz = 220.f, .endHz = 170.f,
+                b.Add({.wave = Waveform::Triangle,
+                       .startHz = 220.f,
+                       .endHz = 170.f,
                        .envelope = {.attack = 0.001f, .decay = 0.04f, .sustain = 0.f, .release = 0.02f},
                        .gain = gain.snare * 0.6f},
                       t, 0.06f);
@@ -64,7 +74,9 @@ void LeadWithEcho(ClipBuilder& b, Tone lead, float step, std::string_view line, 
 void Pads(ClipBuilder& b, float barSeconds, std::string_view bars[3], float gain) {
     const Tone pad{.wave = Waveform::Triangle,
                    .envelope = {.attack = 0.25f, .decay = 0.6f, .sustain = 0.7f, .release = 0.4f},
-                   .gain = gain, .vibratoHz = 4.f, .vibratoDepth = 0.004f};
+                   .gain = gain,
+                   .vibratoHz = 4.f,
+                   .vibratoDepth = 0.004f};
     for (int voice = 0; voice < 3; ++voice) NotePattern::Render(b, pad, 0.f, barSeconds, bars[voice], 0.95f);
 }
 }  // namespace
@@ -77,13 +89,20 @@ std::shared_ptr<const AudioClip> MusicLoops::Menu() {
         const float eighth = sixteenth * 2.f;
         ClipBuilder b(sixteenth * 16.f * kBars, kRate, true, 2001u);
 
-        NotePattern::Render(b, {.wave = Waveform::Triangle, .envelope = {.attack = 0.005f, .decay = 0.25f, .sustain = 0.5f,
-                                                                         .release = 0.05f},
-                                .gain = 0.55f},
+        NotePattern::Render(b,
+                            {.wave = Waveform::Triangle,
+                             .envelope = {.attack = 0.005f, .decay = 0.25f, .sustain = 0.5f, .release = 0.05f},
+                             .gain = 0.55f},
                             0.f, eighth,
-                            "C2 - G2 . C3 . G2 . | A1 - E2 . A2 . E2 . | F1 - C2 . F2 . C2 . | G1 - D2 . G2 . B1 .", 0.85f);
-        Tone lead{.wave = Waveform::Square, .envelope = {.attack = 0.01f, .decay = 0.2f, .sustain = 0.5f, .release = 0.08f},
-                  .gain = 0.22f, .duty = 0.25f, .vibratoHz = 5.f, .vibratoDepth = 0.006f, .brightness = 0.3f};
+                            "C2 - G2 . C3 . G2 . | A1 - E2 . A2 . E2 . | F1 - C2 . F2 . C2 . | G1 - D2 . G2 . B1 .",
+                            0.85f);
+        Tone lead{.wave = Waveform::Square,
+                  .envelope = {.attack = 0.01f, .decay = 0.2f, .sustain = 0.5f, .release = 0.08f},
+                  .gain = 0.22f,
+                  .duty = 0.25f,
+                  .vibratoHz = 5.f,
+                  .vibratoDepth = 0.006f,
+                  .brightness = 0.3f};
         LeadWithEcho(b, lead, eighth,
                      "E5 - G5 E5 D5 - C5 - | C5 - E5 - A5 - G5 - | F5 - E5 F5 A5 - G5 F5 | D5 - B4 - D5 - G5 -",
                      eighth * 3.f);
@@ -102,15 +121,22 @@ std::shared_ptr<const AudioClip> MusicLoops::Battle() {
         const float eighth = sixteenth * 2.f;
         ClipBuilder b(sixteenth * 16.f * kBars, kRate, true, 2101u);
 
-        NotePattern::Render(b, {.wave = Waveform::Saw, .envelope = {.attack = 0.003f, .decay = 0.12f, .sustain = 0.35f,
-                                                                    .release = 0.03f},
-                                .gain = 0.5f, .brightness = 0.18f},
+        NotePattern::Render(b,
+                            {.wave = Waveform::Saw,
+                             .envelope = {.attack = 0.003f, .decay = 0.12f, .sustain = 0.35f, .release = 0.03f},
+                             .gain = 0.5f,
+                             .brightness = 0.18f},
                             0.f, eighth,
                             "A1 A2 A1 A2 A1 A2 G1 G2 | F1 F2 F1 F2 F1 F2 F1 F2 | C2 C3 C2 C3 C2 C3 C2 C3 | "
                             "G1 G2 G1 G2 G1 G2 B1 B2",
                             0.8f);
-        Tone lead{.wave = Waveform::Square, .envelope = {.attack = 0.005f, .decay = 0.15f, .sustain = 0.55f, .release = 0.05f},
-                  .gain = 0.2f, .duty = 0.5f, .vibratoHz = 5.5f, .vibratoDepth = 0.006f, .brightness = 0.35f};
+        Tone lead{.wave = Waveform::Square,
+                  .envelope = {.attack = 0.005f, .decay = 0.15f, .sustain = 0.55f, .release = 0.05f},
+                  .gain = 0.2f,
+                  .duty = 0.5f,
+                  .vibratoHz = 5.5f,
+                  .vibratoDepth = 0.006f,
+                  .brightness = 0.35f};
         LeadWithEcho(b, lead, sixteenth,
                      "A4 - C5 - E5 - A5 - G5 - E5 - C5 - E5 - | F5 - - - E5 - C5 - A4 - - - C5 - - - | "
                      "G4 - C5 - E5 - G5 - A5 - G5 - E5 - C5 - | D5 - - - B4 - D5 - G5 - - - - - . .",
@@ -129,17 +155,24 @@ std::shared_ptr<const AudioClip> MusicLoops::RaidBoss() {
         const float sixteenth = 60.f / 150.f / 4.f;
         ClipBuilder b(sixteenth * 16.f * kBars, kRate, true, 2201u);
 
-        NotePattern::Render(b, {.wave = Waveform::Saw, .envelope = {.attack = 0.002f, .decay = 0.06f, .sustain = 0.3f,
-                                                                    .release = 0.02f},
-                                .gain = 0.45f, .brightness = 0.22f},
+        NotePattern::Render(b,
+                            {.wave = Waveform::Saw,
+                             .envelope = {.attack = 0.002f, .decay = 0.06f, .sustain = 0.3f, .release = 0.02f},
+                             .gain = 0.45f,
+                             .brightness = 0.22f},
                             0.f, sixteenth,
                             "D2 D2 D3 D2 D2 D2 C3 D2 D2 D2 D3 D2 F2 D2 C3 D2 | "
                             "Bb1 Bb1 Bb2 Bb1 Bb1 Bb1 A2 Bb1 Bb1 Bb1 Bb2 Bb1 D2 Bb1 A2 Bb1 | "
                             "G1 G1 G2 G1 G1 G1 F2 G1 G1 G1 G2 G1 Bb1 G1 F2 G1 | "
                             "A1 A1 A2 A1 A1 A1 G2 A1 A1 A1 A2 A1 C#2 A1 E2 A1",
                             0.75f);
-        Tone lead{.wave = Waveform::Square, .envelope = {.attack = 0.004f, .decay = 0.18f, .sustain = 0.6f, .release = 0.05f},
-                  .gain = 0.2f, .duty = 0.125f, .vibratoHz = 6.f, .vibratoDepth = 0.008f, .brightness = 0.45f};
+        Tone lead{.wave = Waveform::Square,
+                  .envelope = {.attack = 0.004f, .decay = 0.18f, .sustain = 0.6f, .release = 0.05f},
+                  .gain = 0.2f,
+                  .duty = 0.125f,
+                  .vibratoHz = 6.f,
+                  .vibratoDepth = 0.008f,
+                  .brightness = 0.45f};
         LeadWithEcho(b, lead, sixteenth,
                      "D5 - - - A4 - - - D5 - E5 - F5 - - - | F5 - E5 - D5 - - - Bb4 - - - D5 - - - | "
                      "G5 - - - F5 - E5 - D5 - - - Bb4 - - - | A4 - - - C#5 - - - E5 - - - A5 - G5 -",

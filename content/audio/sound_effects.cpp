@@ -14,7 +14,11 @@ Envelope Hit(float decay, float release = 0.02f) {
 }
 
 Tone Noise(float grainHz, Envelope env, float gain, float brightFrom, float brightTo) {
-    return {.wave = Waveform::Noise, .startHz = grainHz, .envelope = env, .gain = gain, .brightness = brightFrom,
+    return {.wave = Waveform::Noise,
+            .startHz = grainHz,
+            .envelope = env,
+            .gain = gain,
+            .brightness = brightFrom,
             .endBrightness = brightTo};
 }
 
@@ -22,9 +26,7 @@ Tone Sweep(Waveform wave, float fromHz, float toHz, Envelope env, float gain, fl
     return {.wave = wave, .startHz = fromHz, .endHz = toHz, .envelope = env, .gain = gain, .brightness = brightness};
 }
 
-float Hz(const char* note) {
-    return NotePattern::Frequency(note);
-}
+float Hz(const char* note) { return NotePattern::Frequency(note); }
 }  // namespace
 
 std::shared_ptr<const AudioClip> SoundEffects::PlayerShoot(int variation) {
@@ -89,8 +91,8 @@ std::shared_ptr<const AudioClip> SoundEffects::WoodboxBreak(int variation) {
     const float cracks[3][4] = {{0.f, 0.03f, 0.07f, 0.12f}, {0.f, 0.045f, 0.08f, 0.15f}, {0.f, 0.02f, 0.09f, 0.11f}};
     for (int i = 0; i < 4; ++i) {
         const float bright = 0.75f - 0.12f * static_cast<float>(i);
-        b.Add(Noise(2600.f + 500.f * static_cast<float>(i), Hit(0.018f), 0.7f - 0.1f * static_cast<float>(i),
-                    bright, bright * 0.5f),
+        b.Add(Noise(2600.f + 500.f * static_cast<float>(i), Hit(0.018f), 0.7f - 0.1f * static_cast<float>(i), bright,
+                    bright * 0.5f),
               cracks[variation % 3][i], 0.05f);
     }
     b.Add(Sweep(Waveform::Triangle, 320.f, 190.f, Hit(0.035f), 0.35f), 0.f, 0.06f);
@@ -113,16 +115,15 @@ std::shared_ptr<const AudioClip> SoundEffects::CurtainOpen() {
     ClipBuilder b(0.6f, kRate, false, 801u);
     b.Add(Noise(0.f, {.attack = 0.02f, .decay = 0.f, .sustain = 1.f, .release = 0.22f}, 0.5f, 0.25f, 0.03f), 0.f,
           0.35f);
-    b.Add(Sweep(Waveform::Sine, 300.f, 620.f, {.attack = 0.05f, .decay = 0.2f, .sustain = 0.4f, .release = 0.15f},
-                0.15f),
-          0.f, 0.35f);
+    b.Add(
+        Sweep(Waveform::Sine, 300.f, 620.f, {.attack = 0.05f, .decay = 0.2f, .sustain = 0.4f, .release = 0.15f}, 0.15f),
+        0.f, 0.35f);
     return b.Build("transition_open");
 }
 
 std::shared_ptr<const AudioClip> SoundEffects::CurtainClose() {
     ClipBuilder b(0.62f, kRate, false, 901u);
-    b.Add(Noise(0.f, {.attack = 0.25f, .decay = 0.f, .sustain = 1.f, .release = 0.12f}, 0.5f, 0.03f, 0.25f), 0.f,
-          0.3f);
+    b.Add(Noise(0.f, {.attack = 0.25f, .decay = 0.f, .sustain = 1.f, .release = 0.12f}, 0.5f, 0.03f, 0.25f), 0.f, 0.3f);
     b.Add(Sweep(Waveform::Sine, 110.f, 48.f, Hit(0.08f), 0.6f), 0.4f, 0.15f);
     b.Add(Noise(0.f, Hit(0.03f), 0.3f, 0.2f, 0.1f), 0.4f, 0.05f);
     return b.Build("transition_close");
@@ -137,8 +138,11 @@ std::shared_ptr<const AudioClip> SoundEffects::Click() {
 
 std::shared_ptr<const AudioClip> SoundEffects::Win() {
     ClipBuilder b(1.85f, kRate, false, 1101u);
-    Tone lead{.wave = Waveform::Square, .envelope = {.attack = 0.005f, .decay = 0.2f, .sustain = 0.6f, .release = 0.1f},
-              .gain = 0.35f, .duty = 0.25f, .brightness = 0.4f};
+    Tone lead{.wave = Waveform::Square,
+              .envelope = {.attack = 0.005f, .decay = 0.2f, .sustain = 0.6f, .release = 0.1f},
+              .gain = 0.35f,
+              .duty = 0.25f,
+              .brightness = 0.4f};
     float end = NotePattern::Render(b, lead, 0.f, 0.1f, "G4 C5 E5 G5 . E5 G5");
     lead.vibratoHz = 6.f;
     lead.vibratoDepth = 0.012f;
@@ -155,8 +159,12 @@ std::shared_ptr<const AudioClip> SoundEffects::Win() {
 
 std::shared_ptr<const AudioClip> SoundEffects::Lose() {
     ClipBuilder b(2.15f, kRate, false, 1201u);
-    Tone horn{.wave = Waveform::Saw, .envelope = {.attack = 0.02f, .decay = 0.3f, .sustain = 0.7f, .release = 0.08f},
-              .gain = 0.4f, .vibratoHz = 5.f, .vibratoDepth = 0.01f, .brightness = 0.25f};
+    Tone horn{.wave = Waveform::Saw,
+              .envelope = {.attack = 0.02f, .decay = 0.3f, .sustain = 0.7f, .release = 0.08f},
+              .gain = 0.4f,
+              .vibratoHz = 5.f,
+              .vibratoDepth = 0.01f,
+              .brightness = 0.25f};
     float end = NotePattern::Render(b, horn, 0.f, 0.28f, "G4 F#4 F4", 0.92f);
     horn.endHz = Hz("D#4");
     horn.vibratoDepth = 0.025f;

@@ -12,8 +12,8 @@ ArenaCameraFit::View ArenaCameraFit::Frame(const Bounds& arena, float floorTop, 
     const Vector3 low = arena.min();
     const float belowBand = floorTop - low.y;
     View view;
-    view.orthographicSize = std::max({belowBand / (2 * (1 - LabelBand)), arena.size.x / (2 * aspect),
-                                      arena.size.y / 2});
+    view.orthographicSize =
+        std::max({belowBand / (2 * (1 - LabelBand)), arena.size.x / (2 * aspect), arena.size.y / 2});
     // The part of the screen under the band is centred on the floor and the bottom border.
     view.centre = {arena.center.x, (low.y + floorTop) / 2 + view.orthographicSize * LabelBand};
     return view;
@@ -32,7 +32,8 @@ bool ArenaCameraFit::Apply(Camera& camera) {
         low = {std::min(low.x, b.min().x), std::min(low.y, b.min().y), 0};
         high = {std::max(high.x, b.max().x), std::max(high.y, b.max().y), 0};
     }
-    const float floorTop = navmesh->transform()->TransformPoint({floor->center.x, floor->center.y + floor->size.y / 2, 0}).y;
+    const float floorTop =
+        navmesh->transform()->TransformPoint({floor->center.x, floor->center.y + floor->size.y / 2, 0}).y;
     auto* framing = camera.gameObject()->GetComponent<ArenaFraming>();
     if (!framing) framing = camera.gameObject()->AddComponent<ArenaFraming>();
     framing->arena = Bounds{(low + high) * 0.5f, high - low};

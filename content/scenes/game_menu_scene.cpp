@@ -1,11 +1,11 @@
 #include "content/scenes/game_menu_scene.hpp"
 
 #include "content/scenes/game_wide_objects.hpp"
-#include "game/core/scene_names.hpp"
 #include "content/ui/menu_backdrop.hpp"
 #include "content/ui/settings_popup.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/settings_panel.hpp"
 #include "game/frontend/ui_controller.hpp"
 #include "services/store_review.hpp"
@@ -27,7 +27,8 @@ std::function<void()> WithMenu(Ref<UIController> menu, void (UIController::*acti
 
 void AddPlayButtons(Transform* canvas, UIController* menu) {
     Ref<UIController> m = menu;
-    Button* play = UiKit::WideButton("button_green", "icon_play", "PLAY", canvas, {0, -70}, WithMenu(m, &UIController::StartGame));
+    Button* play =
+        UiKit::WideButton("button_green", "icon_play", "PLAY", canvas, {0, -70}, WithMenu(m, &UIController::StartGame));
     play->transform()->SetLocalScale({1.15f, 1.15f, 1});
     Button* current = UiKit::WideButton("button_orange", "icon_next", "LEVEL 1", canvas, {0, -215},
                                         WithMenu(m, &UIController::PlayAtCurrentLevel));
@@ -60,10 +61,11 @@ void AddRoundButtons(Transform* canvas, UIController* menu, SettingsPanel* setti
         if (m) m->ShowStoredSound();
     });
 
-    Button* rate = UiKit::RoundButton("button_round_orange", "icon_star", canvas, Bottom, {RoundSpread, RoundRowY}, [m] {
-        if (m) m->PlayClickSound();
-        StoreReview::RequestReview();
-    });
+    Button* rate =
+        UiKit::RoundButton("button_round_orange", "icon_star", canvas, Bottom, {RoundSpread, RoundRowY}, [m] {
+            if (m) m->PlayClickSound();
+            StoreReview::RequestReview();
+        });
     rate->gameObject()->name = "Rate Us";
     menu->RateUsBtn = rate;
 }

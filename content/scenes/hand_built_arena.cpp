@@ -78,7 +78,9 @@ GameObject* HandBuiltArena::Pickup(const std::string& kind, Vector2 at, bool act
     return pickup;
 }
 
-GameObject* HandBuiltArena::FixedBeam(Vector2 centre, float angle) { return Place("Prefabs/Projectile/Beam", centre, angle); }
+GameObject* HandBuiltArena::FixedBeam(Vector2 centre, float angle) {
+    return Place("Prefabs/Projectile/Beam", centre, angle);
+}
 
 GameObject* HandBuiltArena::TimedLaser(Vector2 top, Vector2 bottom, bool startNow) {
     GameObject* laser = Place("Prefabs/Projectile/Laser", (top + bottom) * 0.5f);

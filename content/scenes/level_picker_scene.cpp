@@ -2,7 +2,6 @@
 
 #include "content/art/palette.hpp"
 #include "content/scenes/game_wide_objects.hpp"
-#include "game/core/scene_names.hpp"
 #include "content/ui/level_page.hpp"
 #include "content/ui/menu_backdrop.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -10,6 +9,7 @@
 #include "engine/ui/flick_snap.hpp"
 #include "engine/ui/recycling_scroll_list.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/all_cleared_notice.hpp"
 #include "game/frontend/level_controller.hpp"
 #include "game/match/popup_modifier.hpp"
@@ -64,15 +64,17 @@ void AddPages(Transform* canvas, LevelController* picker) {
     picker->cellViewSize = LevelPage::Size.x;
 
     Ref<LevelController> p = picker;
-    Button* prev = UiKit::RoundButton("button_round_orange", "icon_arrow_left", canvas, Centre, {-PageButtonX, PagesY}, [p] {
-        Click();
-        if (p) p->PrevPage();
-    });
+    Button* prev =
+        UiKit::RoundButton("button_round_orange", "icon_arrow_left", canvas, Centre, {-PageButtonX, PagesY}, [p] {
+            Click();
+            if (p) p->PrevPage();
+        });
     prev->gameObject()->name = "Previous Page";
-    Button* next = UiKit::RoundButton("button_round_orange", "icon_arrow_right", canvas, Centre, {PageButtonX, PagesY}, [p] {
-        Click();
-        if (p) p->NextPage();
-    });
+    Button* next =
+        UiKit::RoundButton("button_round_orange", "icon_arrow_right", canvas, Centre, {PageButtonX, PagesY}, [p] {
+            Click();
+            if (p) p->NextPage();
+        });
     next->gameObject()->name = "Next Page";
     picker->PrevPageButton = prev;
     picker->NextPageButton = next;

@@ -4,20 +4,20 @@
 #include "content/scenes/arena_parts.hpp"
 #include "content/scenes/service_clients.hpp"
 #include "content/ui/match_menus.hpp"
-#include "content/ui/ui_kit.hpp"
 #include "content/ui/tap_to_start_overlay.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "engine/core/core.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_scaler.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/object_names.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/stage_banner.hpp"
-#include "engine/ui/canvas_group.hpp"
-#include "engine/ui/image.hpp"
 
 namespace {
 // Game seconds between the end of one stage and the start of the next.

@@ -4,9 +4,9 @@
 #include "content/scenes/game_wide_objects.hpp"
 #include "content/scenes/service_clients.hpp"
 #include "content/ui/menu_backdrop.hpp"
-#include "game/core/scene_names.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/app_open_loading_controller.hpp"
 
 namespace {

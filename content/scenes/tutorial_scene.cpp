@@ -4,14 +4,14 @@
 #include "content/scenes/arena_camera_fit.hpp"
 #include "content/scenes/arena_parts.hpp"
 #include "content/scenes/game_wide_objects.hpp"
-#include "game/core/object_names.hpp"
-#include "game/core/scene_names.hpp"
 #include "content/templates/arena_templates.hpp"
 #include "content/templates/enemy_templates.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "game/core/object_names.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/turtorial.hpp"
 #include "game/frontend/tutorial_coach.hpp"
 #include "game/match/game_controller.hpp"
@@ -102,7 +102,8 @@ void AddDriveHint(Transform* canvas, Turtorial* tutorial, TutorialCoach* coach) 
 void AddFireHint(Transform* canvas, Turtorial* tutorial, TutorialCoach* coach) {
     RectTransform* hint = UiKit::Stretched("Fire Hint", canvas);
     GameObject* ring = Ring(hint->transform(), "Fire Glow", BottomRight, FireAt, 360);
-    UiKit::Label("HOLD TO FIRE", hint->transform(), BottomRight, FireAt + Vector2{0, 205}, {420, 70}, 48, Palette::Gold);
+    UiKit::Label("HOLD TO FIRE", hint->transform(), BottomRight, FireAt + Vector2{0, 205}, {420, 70}, 48,
+                 Palette::Gold);
     Image* hand = Hand(hint->transform(), BottomRight, FireAt + Vector2{-150, -60}, -35);
     hand->gameObject()->name = "Right Hand";
     tutorial->AtkBtn = ring;
@@ -117,8 +118,9 @@ void AddDonePanel(Transform* canvas, Turtorial* tutorial, TutorialCoach* coach) 
     Image* panel = UiKit::Picture("panel", root->transform(), Centre, {0, -40}, {920, 520});
     Image* ribbon = UiKit::Picture("ribbon", panel->transform(), Top, {0, 0}, {640, 128}, Palette::Gold);
     UiKit::Label("READY!", ribbon->transform(), Centre, {0, 6}, {600, 100}, 64);
-    Text* recap = UiKit::Label("Drive with the stick.\nThe turret aims by itself.\nFire when the marker is on an enemy.",
-                               panel->transform(), Centre, {0, 60}, {840, 220}, 42, Palette::Cream);
+    Text* recap =
+        UiKit::Label("Drive with the stick.\nThe turret aims by itself.\nFire when the marker is on an enemy.",
+                     panel->transform(), Centre, {0, 60}, {840, 220}, 42, Palette::Cream);
     recap->lineSpacing = 1.15f;
     Ref<Turtorial> t = tutorial;
     UiKit::WideButton("button_green", "icon_play", "LEVEL 1", panel->transform(), {0, -160}, [t] {

@@ -38,7 +38,8 @@ GameObject* MakeWall(GameObject* wall, Vector2 size) {
     wall->tag = Tags::Wall;
     wall->layer = Layers::Wall;
     wall->AddComponent<BoxCollider2D>()->SetSize(size);
-    AddPicture(wall, "wall", WallOrder, {size.x / WallArtSize, size.y / WallArtSize, 1})->drawMode = SpriteDrawMode::Sliced;
+    AddPicture(wall, "wall", WallOrder, {size.x / WallArtSize, size.y / WallArtSize, 1})->drawMode =
+        SpriteDrawMode::Sliced;
     return wall;
 }
 
@@ -54,8 +55,10 @@ void FillArenaBase(GameObject* map, Vector2 floor) {
         Vector3 centre;
         Vector2 size;
     };
-    for (Side side : {Side{{0, floor.y / 2 + half, 0}, {across, PieceSize}}, Side{{0, -floor.y / 2 - half, 0}, {across, PieceSize}},
-                      Side{{floor.x / 2 + half, 0, 0}, {PieceSize, floor.y}}, Side{{-floor.x / 2 - half, 0, 0}, {PieceSize, floor.y}}}) {
+    for (Side side :
+         {Side{{0, floor.y / 2 + half, 0}, {across, PieceSize}}, Side{{0, -floor.y / 2 - half, 0}, {across, PieceSize}},
+          Side{{floor.x / 2 + half, 0, 0}, {PieceSize, floor.y}},
+          Side{{-floor.x / 2 - half, 0, 0}, {PieceSize, floor.y}}}) {
         GameObject* wall = GameObject::Create("Wall", border->transform());
         wall->transform()->SetLocalPosition(side.centre);
         MakeWall(wall, side.size);

@@ -71,7 +71,8 @@ SpriteRenderer* AddPicture(Transform* parent, const char* name, const std::strin
 void AddTurret(GameObject* tank, EnemyTank* enemy, const Kind& kind) {
     GameObject* turret = GameObject::Create("Barrel", tank->transform());
     turret->transform()->SetLocalScale({TurretUnit, TurretUnit, 1});
-    SpriteRenderer* barrel = AddPicture(turret->transform(), "BarrelSprite", std::string("tank_") + kind.art + "_barrel", BarrelOrder);
+    SpriteRenderer* barrel =
+        AddPicture(turret->transform(), "BarrelSprite", std::string("tank_") + kind.art + "_barrel", BarrelOrder);
     barrel->transform()->SetLocalScale({ArtScale.x / TurretUnit, ArtScale.y / TurretUnit, 1});
     GameObject* muzzle = GameObject::Create("Muzzle", turret->transform());
     muzzle->transform()->SetLocalPosition({0, kind.muzzle / TurretUnit, 0});
@@ -125,17 +126,17 @@ void RegisterActiveZone() {
 }  // namespace
 
 void RegisterEnemyTemplates() {
-    RegisterEnemy<EnemyTank>({EnemyTankPath, "enemy", 0.36f, 0.43f, 1.5f, 0.22f, 0.26f,
-                              Records("Enemy", {Record(75, 8, 1.6f, 1.4f), Record(45, 4, -0.2f, 0.1f),
-                                      Record(45, 4, -0.2f, 0.1f)})});
-    RegisterEnemy<MinionEnemyTank>({MinionTankPath, "minion", 0.27f, 0.35f, 1.f, 0.17f, 0.2f,
-                                    Records("Minion", {Record(50, 5, 2.f, 1.9f), Record(30, 3, -0.2f, 0.1f),
-                                            Record(30, 3, -0.2f, 0.1f)})});
-    RegisterEnemy<EliteEnemyTank>({EliteTankPath, "elite", 0.36f, 0.43f, 2.f, 0.22f, 0.26f,
-                                   Records("Elite", {Record(120, 10, 2.4f, 1.5f), Record(60, 4, -0.2f, 0.1f),
-                                           Record(60, 4, -0.2f, 0.1f)})});
-    RegisterEnemy<BossEnemyTank>({BossTankPath, "boss", 0.44f, 0.52f, 2.5f, 0.27f, 0.32f,
-                                  Records("Boss", {Record(360, 12, 2.f, 1.1f), Record(170, 4, -0.1f, 0.05f),
-                                          Record(170, 4, -0.1f, 0.05f)})});
+    RegisterEnemy<EnemyTank>(
+        {EnemyTankPath, "enemy", 0.36f, 0.43f, 1.5f, 0.22f, 0.26f,
+         Records("Enemy", {Record(75, 8, 1.6f, 1.4f), Record(45, 4, -0.2f, 0.1f), Record(45, 4, -0.2f, 0.1f)})});
+    RegisterEnemy<MinionEnemyTank>(
+        {MinionTankPath, "minion", 0.27f, 0.35f, 1.f, 0.17f, 0.2f,
+         Records("Minion", {Record(50, 5, 2.f, 1.9f), Record(30, 3, -0.2f, 0.1f), Record(30, 3, -0.2f, 0.1f)})});
+    RegisterEnemy<EliteEnemyTank>(
+        {EliteTankPath, "elite", 0.36f, 0.43f, 2.f, 0.22f, 0.26f,
+         Records("Elite", {Record(120, 10, 2.4f, 1.5f), Record(60, 4, -0.2f, 0.1f), Record(60, 4, -0.2f, 0.1f)})});
+    RegisterEnemy<BossEnemyTank>(
+        {BossTankPath, "boss", 0.44f, 0.52f, 2.5f, 0.27f, 0.32f,
+         Records("Boss", {Record(360, 12, 2.f, 1.1f), Record(170, 4, -0.1f, 0.05f), Record(170, 4, -0.1f, 0.05f)})});
     RegisterActiveZone();
 }

@@ -110,7 +110,8 @@ Orb* RegisterOrbPair(const std::string& path) {
 
     orb->LaserHitAnim = Templates::Find(LaserHitPath);
     // Bullets fly through beams without cutting them.
-    orb->layer = Physics2D::DefaultRaycastLayers & ~(Layers::Bit(Layers::PlayerBullet) | Layers::Bit(Layers::EnemyBullet));
+    orb->layer =
+        Physics2D::DefaultRaycastLayers & ~(Layers::Bit(Layers::PlayerBullet) | Layers::Bit(Layers::EnemyBullet));
     return orb;
 }
 
@@ -126,7 +127,8 @@ void RegisterSwitchedLaser() {
     button->AddComponent<OnOffButton>()->laser = laser;
     auto* lamp = button->AddComponent<LaserSwitchLamp>();
     lamp->laser = laser;
-    lamp->lamp = AddPicture(button, "switch_off", SwitchOrder, {SwitchSize / SwitchArtSize, SwitchSize / SwitchArtSize, 1});
+    lamp->lamp =
+        AddPicture(button, "switch_off", SwitchOrder, {SwitchSize / SwitchArtSize, SwitchSize / SwitchArtSize, 1});
     lamp->on = SpriteLibrary::Get("switch_on");
     lamp->off = SpriteLibrary::Get("switch_off");
 }

@@ -47,7 +47,8 @@ constexpr float BoostSpeedPercent = 30.f;
 constexpr float HealAmount = 30.f;
 constexpr float BombDamage = 50.f;
 
-SpriteRenderer* AddPicture(GameObject* parent, const std::string& name, const std::string& sprite, int order, float scale) {
+SpriteRenderer* AddPicture(GameObject* parent, const std::string& name, const std::string& sprite, int order,
+                           float scale) {
     GameObject* picture = GameObject::Create(name, parent->transform());
     picture->transform()->SetLocalScale({scale, scale, 1});
     return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
@@ -84,11 +85,17 @@ GameObject* RegisterShieldBubble() {
     auto* anim = bubble->AddComponent<Animator>();
     const float s = BubbleScale;
     anim->clips = {
-        AnimationClip{"ShieldCreate", 0.25f, false, "ShieldIdle", {ScaleTrack({{0, 0}, {0.18f, s * 1.1f}, {0.25f, s}})}, "", {}},
+        AnimationClip{
+            "ShieldCreate", 0.25f, false, "ShieldIdle", {ScaleTrack({{0, 0}, {0.18f, s * 1.1f}, {0.25f, s}})}, "", {}},
         AnimationClip{"ShieldIdle", 1.2f, true, "", {ScaleTrack({{0, s}, {0.6f, s * 1.05f}, {1.2f, s}})}, "", {}},
-        AnimationClip{"ShieldBreak", 0.4f, false, "",
-                      {ScaleTrack({{0, s}, {0.4f, s * 1.35f}}), AnimationTrack{"Bubble", AnimatedProperty::ColorA, {{0, 1}, {0.4f, 0}}}},
-                      "", {}},
+        AnimationClip{"ShieldBreak",
+                      0.4f,
+                      false,
+                      "",
+                      {ScaleTrack({{0, s}, {0.4f, s * 1.35f}}),
+                       AnimationTrack{"Bubble", AnimatedProperty::ColorA, {{0, 1}, {0.4f, 0}}}},
+                      "",
+                      {}},
     };
     anim->transitions = {{"Create", "ShieldCreate", ""}, {"Break", "ShieldBreak", ""}};
     anim->defaultClip = "ShieldCreate";
@@ -154,10 +161,14 @@ void AddBlast(Bomb* bomb) {
     const float ring = 2 * BlastRadius / BlastArt;
     AddPicture(blast, "Ring", "bomb_blast", BlastOrder, ring);
     auto* anim = blast->AddComponent<Animator>();
-    anim->clips = {AnimationClip{"Blast", 0.5f, false, "",
+    anim->clips = {AnimationClip{"Blast",
+                                 0.5f,
+                                 false,
+                                 "",
                                  {AnimationTrack{"Ring", AnimatedProperty::Scale, {{0, ring * 0.2f}, {0.2f, ring}}},
                                   AnimationTrack{"Ring", AnimatedProperty::ColorA, {{0, 1}, {0.15f, 0.9f}, {0.5f, 0}}}},
-                                 "", {}}};
+                                 "",
+                                 {}}};
     anim->defaultClip = "Blast";
 
     auto* flames = blast->AddComponent<ExplosionRandomizeController>();
@@ -167,7 +178,8 @@ void AddBlast(Bomb* bomb) {
 }
 
 void RegisterShieldLayer() {
-    for (int other = 0; other < LayerMask::LayerCount; ++other) Physics2D::SetLayerCollision(Layers::Shield, other, false);
+    for (int other = 0; other < LayerMask::LayerCount; ++other)
+        Physics2D::SetLayerCollision(Layers::Shield, other, false);
 }
 }  // namespace
 

@@ -111,8 +111,10 @@ Image* BarPicture(GameObject* bar, const char* name, const char* sprite, Color c
 
 void RegisterTankEffectTemplates() {
     RegisterEffects();
-    RegisterBullet<PlayerBullet>(PlayerBulletPath, Tags::PlayerBullet, Layers::PlayerBullet, "bullet_player", PlayerBulletSpeed);
-    RegisterBullet<EnemyBullet>(EnemyBulletPath, Tags::EnemyBullet, Layers::EnemyBullet, "bullet_enemy", EnemyBulletSpeed);
+    RegisterBullet<PlayerBullet>(PlayerBulletPath, Tags::PlayerBullet, Layers::PlayerBullet, "bullet_player",
+                                 PlayerBulletSpeed);
+    RegisterBullet<EnemyBullet>(EnemyBulletPath, Tags::EnemyBullet, Layers::EnemyBullet, "bullet_enemy",
+                                EnemyBulletSpeed);
 }
 
 HealthBarController* AddTankHealthBar(GameObject* tank) {

@@ -25,15 +25,15 @@ void SetActive(const Ref<GameObject>& object, bool value) {
 
 const char* Title(AdFormat format) {
     switch (format) {
-    case AdFormat::Interstitial: return "Interstitial ad";
-    case AdFormat::Rewarded: return "Rewarded ad";
-    case AdFormat::AppOpen: return "App-open ad";
-    default: return "Ad";
+        case AdFormat::Interstitial: return "Interstitial ad";
+        case AdFormat::Rewarded: return "Rewarded ad";
+        case AdFormat::AppOpen: return "App-open ad";
+        default: return "Ad";
     }
 }
 
-GameObject* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                Color color, const std::string& caption, int fontSize) {
+GameObject* Box(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size, Color color,
+                const std::string& caption, int fontSize) {
     RectTransform* rect = UiKit::Rect(name, parent, anchor, position, size);
     rect->gameObject()->AddComponent<Image>(nullptr, color)->raycastTarget = false;
     UiKit::Label(caption, rect->transform(), Centre, {0, 0}, size, fontSize, Marker)->raycastTarget = false;
@@ -73,7 +73,8 @@ AdPlaceholderView* AdPlaceholderView::Build() {
     view->closeButton = UiKit::RoundButton("button_round_blue", "", paper->transform(), {1, 1}, {-70, -70}, [] {
         if (LocalAdNetwork* network = LocalAdNetwork::Current()) network->CloseCard();
     });
-    UiKit::Label("X", view->closeButton->transform(), Centre, {0, 0}, {100, 100}, 60, Color::white())->raycastTarget = false;
+    UiKit::Label("X", view->closeButton->transform(), Centre, {0, 0}, {100, 100}, 60, Color::white())->raycastTarget =
+        false;
     view->Update();
     return view;
 }
@@ -90,7 +91,8 @@ void AdPlaceholderView::Update() {
     const int secondsLeft = static_cast<int>(std::ceil(network->SecondsLeft()));
     if (cardTitle) cardTitle->text = Title(shown.format);
     if (countdown)
-        countdown->text = secondsLeft > 0 ? "close in " + std::to_string(secondsLeft)
-                                          : (shown.format == AdFormat::Rewarded ? "reward earned" : "you may close the ad");
+        countdown->text = secondsLeft > 0
+                              ? "close in " + std::to_string(secondsLeft)
+                              : (shown.format == AdFormat::Rewarded ? "reward earned" : "you may close the ad");
     if (closeButton) closeButton->SetInteractable(shown.format == AdFormat::Rewarded || secondsLeft == 0);
 }

@@ -45,8 +45,8 @@ GameObject* Slot(Transform* page, int index) {
     auto* lock = lockRect->gameObject()->AddComponent<Image>(SpriteLibrary::Get("level_slot_locked"));
     lock->type = Image::Type::Sliced;
     lock->raycastTarget = false;
-    UiKit::Picture("icon_lock", lockRect->transform(), Centre, {0, 6}, {112, 112},
-                   Color{1, 1, 1, 0.85f})->raycastTarget = false;
+    UiKit::Picture("icon_lock", lockRect->transform(), Centre, {0, 6}, {112, 112}, Color{1, 1, 1, 0.85f})
+        ->raycastTarget = false;
 
     Text* number = UiKit::Label("1", slot->transform(), Centre, {0, 28}, {250, 150}, 112, Palette::White);
     number->gameObject()->name = "Level Number";
@@ -72,7 +72,8 @@ CellView* Build() {
     auto* content = root->AddComponent<ContentController>();
     for (int i = 0; i < 8; ++i) content->Slots.push_back(Slot(root->transform(), i));
 
-    Image* marker = UiKit::Picture("slot_marker", root->transform(), Centre, {0, 0}, SlotSize + Vector2{MarkerGrow, MarkerGrow});
+    Image* marker =
+        UiKit::Picture("slot_marker", root->transform(), Centre, {0, 0}, SlotSize + Vector2{MarkerGrow, MarkerGrow});
     marker->gameObject()->name = "Current Level";
     marker->raycastTarget = false;
     marker->gameObject()->SetActive(false);

@@ -2,10 +2,10 @@
 
 #include "content/art/palette.hpp"
 #include "content/ui/ui_kit.hpp"
+#include "engine/render/sprite_library.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_scaler.hpp"
-#include "engine/render/sprite_library.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 
 namespace {
@@ -18,7 +18,6 @@ constexpr float EdgeBand = 22;
 constexpr Color Steel = Color::Hex(0x2B3A42);
 constexpr Color SteelLight = Color::Hex(0x3C4F59);
 constexpr Color Rivet = Color::Hex(0x1B252A);
-
 
 Image* Fill(const std::string& name, Transform* parent, Color color) {
     RectTransform* rect = UiKit::Stretched(name, parent);

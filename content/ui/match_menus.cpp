@@ -10,13 +10,13 @@
 #include "engine/ui/canvas_scaler.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/object_names.hpp"
-#include "game/match/popup_modifier.hpp"
+#include "game/frontend/settings_panel.hpp"
 #include "game/match/back_key_pause.hpp"
 #include "game/match/camera_controller.hpp"
 #include "game/match/extend_star.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/level_caption.hpp"
-#include "game/frontend/settings_panel.hpp"
+#include "game/match/popup_modifier.hpp"
 
 namespace {
 constexpr Vector2 Centre{0.5f, 0.5f};

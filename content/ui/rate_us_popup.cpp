@@ -7,8 +7,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "engine/ui/input_field.hpp"
-#include "game/match/popup_modifier.hpp"
 #include "game/frontend/rate_us_manager.hpp"
+#include "game/match/popup_modifier.hpp"
 
 namespace {
 constexpr Vector2 Centre{0.5f, 0.5f};

@@ -32,7 +32,8 @@ RewardedStartButton* RewardedButton(Transform* parent, TapAnyWhereToStart* overl
         if (target) target->ShowAds();
     });
     UiKit::Label("AD  ·  start with shield, triple shot and bounce", rect->transform(), Centre, {0, 0}, {720, 110}, 34,
-                 Cream)->raycastTarget = false;
+                 Cream)
+        ->raycastTarget = false;
     return button;
 }
 }  // namespace

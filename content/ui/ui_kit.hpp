@@ -16,7 +16,8 @@ public:
     // halfway between matching the screen's width and its height.
     static GameObject* Canvas(const std::string& name, int sortingOrder);
     // Rectangle of `size` canvas units whose centre sits at `position` from `anchor` of the parent.
-    static RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size);
+    static RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                               Vector2 size);
     // A rectangle stretched over the whole parent.
     static RectTransform* Stretched(const std::string& name, Transform* parent);
     static Image* Picture(const std::string& sprite, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,

@@ -2,10 +2,6 @@
 
 #include "engine/audio/sound_mixer.hpp"
 
-float AudioListener::volume() {
-    return SoundMixer::Current().ListenerVolume();
-}
+float AudioListener::volume() { return SoundMixer::Current().ListenerVolume(); }
 
-void AudioListener::SetVolume(float value) {
-    SoundMixer::Current().SetListenerVolume(value);
-}
+void AudioListener::SetVolume(float value) { SoundMixer::Current().SetListenerVolume(value); }

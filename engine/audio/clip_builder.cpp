@@ -12,8 +12,7 @@ constexpr int kSineTableSize = 4096;
 const std::array<float, kSineTableSize + 1>& SineTable() {
     static const auto table = [] {
         std::array<float, kSineTableSize + 1> t{};
-        for (int i = 0; i <= kSineTableSize; ++i)
-            t[i] = static_cast<float>(std::sin(2.0 * M_PI * i / kSineTableSize));
+        for (int i = 0; i <= kSineTableSize; ++i) t[i] = static_cast<float>(std::sin(2.0 * M_PI * i / kSineTableSize));
         return t;
     }();
     return table;

@@ -66,10 +66,11 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
         const float frac = static_cast<float>(pos - static_cast<double>(i));
         const float s = src[std::min(i, src.size() - 1)] * (1.f - frac) + src[next] * frac;
         const short value = static_cast<short>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f));
-        for (int ch = 0; ch < deviceChannels; ++ch) c->pcm[f * static_cast<size_t>(deviceChannels) + static_cast<size_t>(ch)] = value;
+        for (int ch = 0; ch < deviceChannels; ++ch)
+            c->pcm[f * static_cast<size_t>(deviceChannels) + static_cast<size_t>(ch)] = value;
     }
-    c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()),
-                                 static_cast<Uint32>(c->pcm.size() * sizeof(short)));
+    c->chunk =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()), static_cast<Uint32>(c->pcm.size() * sizeof(short)));
     Mix_Chunk* chunk = c->chunk;
     if (chunk) chunks.emplace(key, std::move(c));
     return chunk;

@@ -13,9 +13,7 @@ SoundMixer::~SoundMixer() {
     for (const SoundVoice& v : voices) backend->Stop(v.id);
 }
 
-SoundMixer& SoundMixer::Current() {
-    return Engine::Current().System<SoundMixer>();
-}
+SoundMixer& SoundMixer::Current() { return Engine::Current().System<SoundMixer>(); }
 
 void SoundMixer::UseBackend(std::unique_ptr<AudioBackend> next) {
     if (!next) return;
@@ -32,9 +30,7 @@ void SoundMixer::AddGroup(SoundGroup group) {
     groups[name] = GroupState{std::move(group)};
 }
 
-bool SoundMixer::HasGroup(const std::string& name) const {
-    return groups.count(name) > 0;
-}
+bool SoundMixer::HasGroup(const std::string& name) const { return groups.count(name) > 0; }
 
 const SoundGroup* SoundMixer::FindGroup(const std::string& name) const {
     auto it = groups.find(name);
@@ -71,8 +67,8 @@ int SoundMixer::PlaySound(const std::string& groupName, const SoundPlayOptions& 
     ++state.playCount;
 
     if (group.loop) {
-        auto playing = std::find_if(voices.begin(), voices.end(),
-                                    [&](const SoundVoice& v) { return v.group == groupName; });
+        auto playing =
+            std::find_if(voices.begin(), voices.end(), [&](const SoundVoice& v) { return v.group == groupName; });
         if (playing != voices.end()) {
             SetPaused(*playing, false);
             return playing->id;
@@ -81,8 +77,8 @@ int SoundMixer::PlaySound(const std::string& groupName, const SoundPlayOptions& 
         const int limit = std::max(1, group.maxVoices);
         while (std::count_if(voices.begin(), voices.end(), [&](const SoundVoice& v) { return v.group == groupName; }) >=
                limit) {
-            auto oldest = std::find_if(voices.begin(), voices.end(),
-                                       [&](const SoundVoice& v) { return v.group == groupName; });
+            auto oldest =
+                std::find_if(voices.begin(), voices.end(), [&](const SoundVoice& v) { return v.group == groupName; });
             StopVoice(oldest->id);
         }
     }
@@ -94,7 +90,8 @@ int SoundMixer::PlaySound(const std::string& groupName, const SoundPlayOptions& 
     if (options.pitch) {
         voice.pitch = *options.pitch;
     } else if (group.pitchVariation > 0.f) {
-        voice.pitch = std::uniform_real_distribution<float>(1.f - group.pitchVariation, 1.f + group.pitchVariation)(rng);
+        voice.pitch =
+            std::uniform_real_distribution<float>(1.f - group.pitchVariation, 1.f + group.pitchVariation)(rng);
     }
     voice.pitch = std::max(voice.pitch, 0.01f);
     voice.loop = group.loop;
@@ -200,7 +197,8 @@ float SoundMixer::EffectiveVolume(const SoundVoice& voice) const {
 }
 
 bool SoundMixer::IsPlaying(const std::string& group) const {
-    return std::any_of(voices.begin(), voices.end(), [&](const SoundVoice& v) { return v.group == group && !v.paused; });
+    return std::any_of(voices.begin(), voices.end(),
+                       [&](const SoundVoice& v) { return v.group == group && !v.paused; });
 }
 
 bool SoundMixer::IsPaused(const std::string& group) const {

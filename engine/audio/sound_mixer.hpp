@@ -4,8 +4,8 @@
 // time at the start of each frame, so sounds keep playing while the game's time scale is 0.
 #include <map>
 #include <memory>
-#include <random>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 

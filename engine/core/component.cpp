@@ -24,7 +24,9 @@ const std::string& Component::tag() const { return Owner(owner)->tag; }
 
 bool Component::CompareTag(const std::string& t) const { return Owner(owner)->tag == t; }
 
-bool Component::isActiveAndEnabled() const { return enabledFlag && owner && owner->activeInHierarchy() && !owner->isTemplate(); }
+bool Component::isActiveAndEnabled() const {
+    return enabledFlag && owner && owner->activeInHierarchy() && !owner->isTemplate();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabledFlag == value) return;

@@ -37,8 +37,7 @@ void Write(LogLevel level, std::string_view text) {
     if (!s.file && !(s.echo && level >= s.echoMinimum)) return;
     // Each entry stays one line, and a level file's text cannot drive the terminal.
     const std::string line = std::string(LevelName(level)) + " " + PrintableText(text) + "\n";
-    if (s.file && s.fileError.empty() &&
-        (std::fputs(line.c_str(), s.file) == EOF || std::fflush(s.file) == EOF))
+    if (s.file && s.fileError.empty() && (std::fputs(line.c_str(), s.file) == EOF || std::fflush(s.file) == EOF))
         s.fileError = std::strerror(errno);
     if (s.echo && level >= s.echoMinimum) std::fputs(line.c_str(), stderr);
 }
@@ -80,7 +79,8 @@ LogCapture::~LogCapture() {
 }
 
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.text == text; }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.text == text; }));
 }
 
 int LogCapture::CountContaining(std::string_view part) const {
@@ -89,5 +89,6 @@ int LogCapture::CountContaining(std::string_view part) const {
 }
 
 int LogCapture::CountLevel(LogLevel level) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.level == level; }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [&](const LogEntry& e) { return e.level == level; }));
 }

@@ -254,7 +254,8 @@ void Engine::DestroyNow(GameObject* root) {
 }
 
 void Engine::ForgetComponent(Component* c) {
-    if (c->liveIndex < liveComponents.size() && liveComponents[c->liveIndex] == c) liveComponents[c->liveIndex] = nullptr;
+    if (c->liveIndex < liveComponents.size() && liveComponents[c->liveIndex] == c)
+        liveComponents[c->liveIndex] = nullptr;
     std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
     componentsDirty = true;
 }
@@ -270,7 +271,8 @@ void Engine::EraseDeadObjects() {
 void Engine::DestroyAllObjects(bool includeSurvivors) {
     std::vector<GameObject*> roots;
     for (auto& g : objects)
-        if (!g->transform()->parent() && (includeSurvivors || g->scene != "DontDestroyOnLoad")) roots.push_back(g.get());
+        if (!g->transform()->parent() && (includeSurvivors || g->scene != "DontDestroyOnLoad"))
+            roots.push_back(g.get());
     for (GameObject* g : roots) RequestDestroy(g);
     FlushDestroyed();
     CompactComponents();

@@ -18,7 +18,9 @@ CloneContext::CloneContext() : previous(active) { active = this; }
 
 CloneContext::~CloneContext() { active = previous; }
 
-void CloneContext::MapObject(const Object& original, const Object& copy) { copies[original.Handle().get()] = copy.Handle(); }
+void CloneContext::MapObject(const Object& original, const Object& copy) {
+    copies[original.Handle().get()] = copy.Handle();
+}
 
 void CloneContext::Remap() {
     for (std::shared_ptr<ObjectHandle>* slot : slots) {

@@ -110,11 +110,11 @@ void SetAside(const std::filesystem::path& file, const std::string& reason) {
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec)
-        Debug::LogWarning("Stored settings " + file.string() + " could not be read (" + reason +
-                          ") nor moved aside (" + ec.message() + "); playing on with defaults");
+        Debug::LogWarning("Stored settings " + file.string() + " could not be read (" + reason + ") nor moved aside (" +
+                          ec.message() + "); playing on with defaults");
     else
-        Debug::LogWarning("Stored settings " + file.string() + " could not be read (" + reason +
-                          "); moved to " + aside.string() + ", playing on with defaults");
+        Debug::LogWarning("Stored settings " + file.string() + " could not be read (" + reason + "); moved to " +
+                          aside.string() + ", playing on with defaults");
 }
 
 // Fills `store` from its file: missing gives defaults; a file that cannot be read is left alone;
@@ -132,7 +132,7 @@ void ReadInto(Store& store) {
     if (!text) {
         store.fileUnreadable = true;
         Debug::LogError("Stored settings " + store.file.string() + " could not be read (" + error +
-                          "); left as it is, playing on with defaults and not saving over it");
+                        "); left as it is, playing on with defaults and not saving over it");
         return;
     }
     try {

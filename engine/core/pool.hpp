@@ -12,8 +12,11 @@ class Pool {
 public:
     Pool(std::function<T()> create, std::function<void(T)> onGet = {}, std::function<void(T)> onRelease = {},
          std::function<void(T)> onDestroy = {}, int maxSize = 10000)
-        : createFn(std::move(create)), getFn(std::move(onGet)), releaseFn(std::move(onRelease)),
-          destroyFn(std::move(onDestroy)), maxSize(maxSize) {}
+        : createFn(std::move(create)),
+          getFn(std::move(onGet)),
+          releaseFn(std::move(onRelease)),
+          destroyFn(std::move(onDestroy)),
+          maxSize(maxSize) {}
 
     T Get() {
         T item;

@@ -6,9 +6,11 @@
 
 namespace {
 SceneManager& Scenes() { return Engine::Current().Scenes(); }
-}
+}  // namespace
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { Scenes().builders[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    Scenes().builders[name] = std::move(builder);
+}
 
 bool SceneManager::HasScene(const std::string& name) { return Scenes().builders.count(name) > 0; }
 

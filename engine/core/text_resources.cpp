@@ -1,12 +1,12 @@
 #include "engine/core/text_resources.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/app_paths.hpp"
 
@@ -42,9 +42,9 @@ bool WriteAll(int fd, std::string_view text) {
 
 std::string NotRegularText(mode_t mode) {
     if (S_ISDIR(mode)) return "is a folder, not a file";
-    const char* kind = S_ISFIFO(mode)  ? "a FIFO"
-                       : S_ISCHR(mode) ? "a character device"
-                       : S_ISBLK(mode) ? "a block device"
+    const char* kind = S_ISFIFO(mode)   ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
                        : S_ISSOCK(mode) ? "a socket"
                                         : "not a plain file";
     return std::string("is not a regular file (it is ") + kind + ")";
@@ -152,8 +152,7 @@ bool TextResources::RemoveStaleTemporary(const std::filesystem::path& path) {
     return std::filesystem::remove(TemporaryPathFor(path), ec);
 }
 
-bool TextResources::WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
-                                        std::string* error) {
+bool TextResources::WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string* error) {
     const std::filesystem::path tmp = TemporaryPathFor(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

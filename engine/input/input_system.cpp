@@ -34,7 +34,9 @@ bool InputSystem::GetGamepadButton(GamepadButton button) const {
 }
 
 void InputSystem::HandleSdlEvent(const SDL_Event& event) { sdl->Handle(event, *this); }
-void InputSystem::SetWindowMapping(std::function<Vector2(Vector2)> mapping) { sdl->SetWindowMapping(std::move(mapping)); }
+void InputSystem::SetWindowMapping(std::function<Vector2(Vector2)> mapping) {
+    sdl->SetWindowMapping(std::move(mapping));
+}
 void InputSystem::AddSdlEventFilter(std::function<bool(const SDL_Event&)> filter) { sdl->AddFilter(std::move(filter)); }
 void InputSystem::BeginTextInput() { sdl->SetTextInput(true); }
 void InputSystem::EndTextInput() { sdl->SetTextInput(false); }
@@ -93,26 +95,26 @@ void InputSystem::InjectFocusGained() { queue.emplace_back(Queued::Kind::FocusGa
 
 void InputSystem::Apply(const Queued& e) {
     switch (e.kind) {
-    case Queued::Kind::Key: ApplyKey(e.key, e.down); break;
-    case Queued::Kind::PointerDown: PointerDown(e.pointerId, e.position); break;
-    case Queued::Kind::PointerMove: PointerMove(e.pointerId, e.position); break;
-    case Queued::Kind::PointerUp: PointerUp(e.pointerId, e.position, false); break;
-    case Queued::Kind::Axis:
-        if (e.axis < GamepadAxis::Count) axes[static_cast<size_t>(e.axis)] = std::clamp(e.value, -1.f, 1.f);
-        RefreshControls();
-        break;
-    case Queued::Kind::Button:
-        if (e.button < GamepadButton::Count) buttons[static_cast<size_t>(e.button)] = e.down;
-        RefreshControls();
-        break;
-    case Queued::Kind::Text: OnTextInput.Invoke(e.text); break;
-    case Queued::Kind::FocusLost:
-        ReleaseAll();
-        if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(true);
-        break;
-    case Queued::Kind::FocusGained:
-        if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(false);
-        break;
+        case Queued::Kind::Key: ApplyKey(e.key, e.down); break;
+        case Queued::Kind::PointerDown: PointerDown(e.pointerId, e.position); break;
+        case Queued::Kind::PointerMove: PointerMove(e.pointerId, e.position); break;
+        case Queued::Kind::PointerUp: PointerUp(e.pointerId, e.position, false); break;
+        case Queued::Kind::Axis:
+            if (e.axis < GamepadAxis::Count) axes[static_cast<size_t>(e.axis)] = std::clamp(e.value, -1.f, 1.f);
+            RefreshControls();
+            break;
+        case Queued::Kind::Button:
+            if (e.button < GamepadButton::Count) buttons[static_cast<size_t>(e.button)] = e.down;
+            RefreshControls();
+            break;
+        case Queued::Kind::Text: OnTextInput.Invoke(e.text); break;
+        case Queued::Kind::FocusLost:
+            ReleaseAll();
+            if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(true);
+            break;
+        case Queued::Kind::FocusGained:
+            if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(false);
+            break;
     }
 }
 
@@ -162,8 +164,8 @@ void InputSystem::PointerUp(int id, Vector2 position, bool cancelled) {
     pointers.erase(it);
     stick.EndDrag(id);
     fire.EndPress(id);
-    OnPointer.Invoke(PointerEvent{PointerPhase::Up, id, position, p.press, position - p.last, cancelled,
-                                  p.takenByControls});
+    OnPointer.Invoke(
+        PointerEvent{PointerPhase::Up, id, position, p.press, position - p.last, cancelled, p.takenByControls});
 }
 
 void InputSystem::ReleaseAll() {

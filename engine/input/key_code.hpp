@@ -3,9 +3,21 @@
 // never sees SDL.
 enum class KeyCode {
     None,
-    W, A, S, D,
-    UpArrow, DownArrow, LeftArrow, RightArrow,
-    Space, Escape, Return, Backspace, Delete, Tab,
-    LeftShift, RightShift,
+    W,
+    A,
+    S,
+    D,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Space,
+    Escape,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    LeftShift,
+    RightShift,
     Count
 };

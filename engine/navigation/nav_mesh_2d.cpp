@@ -15,7 +15,7 @@ constexpr int MaxSearchNodes = 2048;
 constexpr int MaxPathPolygons = 256;
 constexpr int MaxCorners = 64;
 constexpr int PolyRefBits = 22;  // tile and polygon bits share what a 32-bit reference leaves to them
-constexpr int MaxTileBits = 14;   // leaves 256 polygons a tile at least
+constexpr int MaxTileBits = 14;  // leaves 256 polygons a tile at least
 constexpr float SnapTolerance = 1e-3f;
 constexpr size_t MaxRecentChanges = 64;
 
@@ -246,8 +246,8 @@ NavPathStatus NavMesh2D::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>
 
     float straight[MaxCorners * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(query->findStraightPath(start, end, polys, polyCount, straight, nullptr, nullptr,
-                                               &cornerCount, MaxCorners)) ||
+    if (dtStatusFailed(query->findStraightPath(start, end, polys, polyCount, straight, nullptr, nullptr, &cornerCount,
+                                               MaxCorners)) ||
         cornerCount == 0)
         return NavPathStatus::Invalid;
 

@@ -63,9 +63,7 @@ std::vector<Vector3> NavMeshAgent::GetCorners() const {
     return corners;
 }
 
-Vector3 NavMeshAgent::steeringTarget() const {
-    return hasPath() ? Vector3(path[next]) : transform()->position();
-}
+Vector3 NavMeshAgent::steeringTarget() const { return hasPath() ? Vector3(path[next]) : transform()->position(); }
 
 bool NavMeshAgent::Warp(Vector3 position) {
     if (!Engine::Current().System<NavigationSystem>().Mesh().IsBuilt()) return false;
@@ -86,10 +84,8 @@ void NavMeshAgent::Update() {
     if (!wantsPath) return;
     const NavMesh2D& mesh = Engine::Current().System<NavigationSystem>().Mesh();
     if (mesh.Version() != plannedVersion) {
-        if (ChangedAhead(mesh))
-            Plan();
-        else
-            plannedVersion = mesh.Version();
+        if (ChangedAhead(mesh)) Plan();
+        else plannedVersion = mesh.Version();
     } else if (hasPath() && dt > 0) {
         driftCooldown -= dt;
         const Vector2 at = transform()->position();

@@ -10,9 +10,9 @@ enum class NavMeshObstacleShape { Box, Circle };
 class NavMeshObstacle : public Component {
 public:
     NavMeshObstacleShape shape = NavMeshObstacleShape::Box;
-    Vector3 center;            // in the object's local space
-    Vector3 size{1, 1, 1};     // box, in local units
-    float radius = 0.5f;       // circle, in local units, scaled by the larger of x and y
+    Vector3 center;         // in the object's local space
+    Vector3 size{1, 1, 1};  // box, in local units
+    float radius = 0.5f;    // circle, in local units, scaled by the larger of x and y
 
     NavMeshObstacle() = default;
     // The copy blocks on its own once it is enabled.

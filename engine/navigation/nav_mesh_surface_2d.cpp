@@ -55,8 +55,8 @@ bool NavMeshSurface2D::BuildNavMesh() {
     nav.SetBuilder(this);
     if (nav.Mesh().Build(middle - half, middle + half, std::move(shapes))) return true;
     Debug::LogError("Navigation mesh of \"" + gameObject()->name + "\" not built: floor " + std::to_string(size.x) +
-                    " x " + std::to_string(size.y) + ", cell size " + std::to_string(cellSize) +
-                    ", agent radius " + std::to_string(agentRadius));
+                    " x " + std::to_string(size.y) + ", cell size " + std::to_string(cellSize) + ", agent radius " +
+                    std::to_string(agentRadius));
     return false;
 }
 

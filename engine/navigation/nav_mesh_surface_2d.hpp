@@ -9,9 +9,9 @@
 
 class NavMeshSurface2D : public Component {
 public:
-    Vector2 center;                               // floor centre in the object's local space
-    Vector2 size{10, 10};                         // floor size in local units (the object's turn is ignored)
-    uint32_t layerMask = LayerMask::Everything;   // layers whose colliders block
+    Vector2 center;                              // floor centre in the object's local space
+    Vector2 size{10, 10};                        // floor size in local units (the object's turn is ignored)
+    uint32_t layerMask = LayerMask::Everything;  // layers whose colliders block
     float agentRadius = 0.3f;
     float cellSize = 0.1f;
 

@@ -1,9 +1,9 @@
 #include "engine/navigation/nav_tile_builder.hpp"
 
-#include <Recast.h>
-#include <RecastAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +15,19 @@ constexpr float MaxHeight = 1.f;
 constexpr int WalkableHeightCells = 2;
 constexpr int WalkableClimbCells = 1;
 constexpr float MaxSimplificationError = 1.0f;  // cells; keeps contours within a cell of the true edge
-constexpr int MaxEdgeCells = 0;                  // long edges are fine on open floor
+constexpr int MaxEdgeCells = 0;                 // long edges are fine on open floor
 constexpr int MinRegionCells = 4;
 constexpr int MergeRegionCells = 100;
 
-struct CompactFree { void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); } };
-struct ContourFree { void operator()(rcContourSet* p) const { rcFreeContourSet(p); } };
-struct PolyMeshFree { void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); } };
+struct CompactFree {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContourFree {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshFree {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
 
 // Measures the distance from points to one shape (0 inside it), with the shape's turn worked out once.
 struct ShapeDistance {

@@ -19,7 +19,8 @@ public:
     NavTileBuilder(const NavMeshSettings& settings, Vector2 origin);
 
     // Tile (tx, ty) of the grid that starts at the origin; no data when nothing there is walkable.
-    TileData Build(int tx, int ty, Vector2 floorMin, Vector2 floorMax, const std::vector<const NavShape*>& shapes) const;
+    TileData Build(int tx, int ty, Vector2 floorMin, Vector2 floorMax,
+                   const std::vector<const NavShape*>& shapes) const;
     // The area whose shapes shape tile (tx, ty): the tile grown by the border its erosion reads.
     void ReadBounds(int tx, int ty, Vector2& min, Vector2& max) const;
     float TileWidth() const { return settings.tileCells * settings.cellSize; }

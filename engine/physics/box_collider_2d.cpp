@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/shape_buffer.hpp"
 

@@ -14,9 +14,7 @@ uint64_t PairKey(int a, int b) {
     return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
-bool MayReceive(const Component* c) {
-    return c && c->isActiveAndEnabled() && !c->gameObject()->isDestroyRequested();
-}
+bool MayReceive(const Component* c) { return c && c->isActiveAndEnabled() && !c->gameObject()->isDestroyRequested(); }
 
 Collision2D Describe(Collider2D* self, Collider2D* other) {
     Collision2D c;

@@ -22,7 +22,8 @@ public:
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity,
                                 uint32_t layerMask = DefaultRaycastLayers);
     // Every collider on a layer of `layerMask` overlapping the circle.
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask = DefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
+                                                     uint32_t layerMask = DefaultRaycastLayers);
     // One of them, or nullptr.
     static Collider2D* OverlapCircle(Vector2 point, float radius, uint32_t layerMask = DefaultRaycastLayers);
 

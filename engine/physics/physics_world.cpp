@@ -514,7 +514,8 @@ std::optional<PhysicsWorld::RayHit> PhysicsWorld::RayCastFirst(Vector2 origin, V
     return hit;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t layerMask, bool hitTriggers) {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t layerMask,
+                                                     bool hitTriggers) {
     BuildPending();
     std::vector<Collider2D*> out;
     if (!Finite(center) || !(radius >= 0.f) || !std::isfinite(radius)) return out;

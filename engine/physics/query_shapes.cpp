@@ -27,7 +27,8 @@ b2Manifold Manifold(const b2Shape& a, const b2Transform& xa, const b2Shape& b, c
     if (circleA && circleB)
         b2CollideCircles(&m, static_cast<const b2CircleShape*>(&a), xa, static_cast<const b2CircleShape*>(&b), xb);
     else if (!circleA && circleB)
-        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&a), xa, static_cast<const b2CircleShape*>(&b), xb);
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&a), xa, static_cast<const b2CircleShape*>(&b),
+                                  xb);
     else if (!circleA && !circleB)
         b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(&a), xa, static_cast<const b2PolygonShape*>(&b), xb);
     return m;
@@ -159,8 +160,8 @@ bool QueryShapes::Stale(const Touch& t) {
 
 void QueryShapes::Test(Entry& e, Collider2D* other, const b2Shape& shape, const b2Transform& xf, bool sensor,
                        ContactRecorder& out) {
-    auto known = std::find_if(e.touching.begin(), e.touching.end(),
-                              [other](const Touch& t) { return t.other.get() == other; });
+    auto known =
+        std::find_if(e.touching.begin(), e.touching.end(), [other](const Touch& t) { return t.other.get() == other; });
     bool fresh = known != e.touching.end() && !Stale(*known);
     const b2Shape& mine = *e.shape.shape;
     bool trigger = sensor || e.trigger;

@@ -97,9 +97,7 @@ void Rigidbody2D::SetPosition(Vector2 value) {
     if (world && body) world->SyncBodyToTransform(this);
 }
 
-float Rigidbody2D::rotation() const {
-    return body ? body->GetAngle() * Mathf::Rad2Deg : transform()->rotationZ();
-}
+float Rigidbody2D::rotation() const { return body ? body->GetAngle() * Mathf::Rad2Deg : transform()->rotationZ(); }
 
 void Rigidbody2D::SetRotation(float degrees) {
     transform()->SetRotationZ(degrees);

@@ -2,10 +2,10 @@
 // A Box2D body for its object. Each physics step first moves the body to wherever code has put the
 // object's transform since the last step (objects moved by position still collide), then steps,
 // then writes where the body ended up back into the transform (objects moved by velocity).
-// Mass comes from the colliders' areas at density 1 (a query body, below, has none). A body that leaves physics (disabled,
-// deactivated) comes back at rest. Contacts need a dynamic body on at least one side: kinematic and
-// static objects never meet each other, so anything moved by position that must touch walls or
-// static triggers is a dynamic body with gravity scale 0.
+// Mass comes from the colliders' areas at density 1 (a query body, below, has none). A body that leaves physics
+// (disabled, deactivated) comes back at rest. Contacts need a dynamic body on at least one side: kinematic and static
+// objects never meet each other, so anything moved by position that must touch walls or static triggers is a dynamic
+// body with gravity scale 0.
 #include <cstdint>
 
 #include "engine/core/component.hpp"

@@ -20,7 +20,8 @@ struct ShapeBuffer {
 
 private:
     void Repoint(const ShapeBuffer& other) {
-        shape = other.shape == &other.circle ? static_cast<b2Shape*>(&circle)
-              : other.shape == &other.polygon ? static_cast<b2Shape*>(&polygon) : nullptr;
+        shape = other.shape == &other.circle    ? static_cast<b2Shape*>(&circle)
+                : other.shape == &other.polygon ? static_cast<b2Shape*>(&polygon)
+                                                : nullptr;
     }
 };

@@ -9,10 +9,16 @@
 #include "engine/render/sprite.hpp"
 
 enum class AnimatedProperty {
-    PositionX, PositionY,  // local position
-    RotationZ,             // local rotation in degrees
-    ScaleX, ScaleY, Scale, // local scale; Scale sets x and y together
-    ColorR, ColorG, ColorB, ColorA  // the colour of the target's SpriteRenderer
+    PositionX,
+    PositionY,  // local position
+    RotationZ,  // local rotation in degrees
+    ScaleX,
+    ScaleY,
+    Scale,  // local scale; Scale sets x and y together
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA  // the colour of the target's SpriteRenderer
 };
 
 struct AnimationTrack {

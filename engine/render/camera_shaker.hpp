@@ -11,10 +11,10 @@
 
 struct ShakePreset {
     std::string name;
-    float duration = 0.3f;     // seconds
+    float duration = 0.3f;         // seconds
     Vector2 strength{0.1f, 0.1f};  // largest offset in world units, per axis
-    float frequency = 25;      // oscillations per second
-    float roll = 0;            // largest roll in degrees
+    float frequency = 25;          // oscillations per second
+    float roll = 0;                // largest roll in degrees
 };
 
 class CameraShaker : public Component {

@@ -5,7 +5,8 @@
 
 #include "engine/core/debug.hpp"
 
-NullRenderer::NullRenderer(int width, int height) : outputWidth(std::max(width, 1)), outputHeight(std::max(height, 1)) {}
+NullRenderer::NullRenderer(int width, int height)
+    : outputWidth(std::max(width, 1)), outputHeight(std::max(height, 1)) {}
 
 int NullRenderer::width() const { return logicalWidth > 0 ? logicalWidth : outputWidth; }
 

@@ -13,9 +13,9 @@ namespace {
 const Sprite& SoftDot() {
     static SpritePtr dot = [] {
         PixelImage img(32, 32);
-        PixelPainter(img).Fill(Shape::Circle({16, 16}, 15),
-                               Paint::Radial({16, 16}, 15, {{0, Color::white()}, {0.5f, {1, 1, 1, 0.8f}},
-                                                            {1, {1, 1, 1, 0}}}));
+        PixelPainter(img).Fill(
+            Shape::Circle({16, 16}, 15),
+            Paint::Radial({16, 16}, 15, {{0, Color::white()}, {0.5f, {1, 1, 1, 0.8f}}, {1, {1, 1, 1, 0}}}));
         return Sprite::Create("particle", Texture::FromImage(img));
     }();
     return *dot;

@@ -20,7 +20,8 @@ void RenderSystem::SetScreenSize(int width, int height) {
 int RenderSystem::AddOverlay(OverlayFn draw, int order) {
     int id = nextOverlayId++;
     overlays.push_back({id, order, std::move(draw)});
-    std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
     return id;
 }
 

@@ -91,15 +91,16 @@ void Renderer::DrawSpriteSliced(const Sprite& sprite, const Rect& dst, Color tin
         for (int i = 0; i < 3; ++i) {
             if (sx[i + 1] <= sx[i] || sy[j + 1] <= sy[j] || dx[i + 1] <= dx[i] || dy[j + 1] <= dy[j]) continue;
             // Source slices are whole texture pixels.
-            Rect src{std::trunc(sx[i]), std::trunc(sy[j]), std::trunc(sx[i + 1] - sx[i]), std::trunc(sy[j + 1] - sy[j])};
+            Rect src{std::trunc(sx[i]), std::trunc(sy[j]), std::trunc(sx[i + 1] - sx[i]),
+                     std::trunc(sy[j + 1] - sy[j])};
             Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
             Copy(*sprite.texture, src, d, tint, angle, {pivotAbs.x - d.x, pivotAbs.y - d.y});
         }
     }
 }
 
-void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& dst, Color tint, FillMethod method,
-                                FillOrigin origin, float amount, bool clockwise) {
+void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& dst, Color tint, FillMethod method, FillOrigin origin,
+                                float amount, bool clockwise) {
     amount = Mathf::Clamp01(amount);
     if (clippedAway || !sprite.texture || amount <= 0 || dst.w <= 0 || dst.h <= 0 || tint.a <= 0) return;
     if (amount >= 1) {
@@ -131,8 +132,10 @@ void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& dst, Color tin
     }
     // A radial fill is a fan from the centre over the swept wedge, through the box corners it passes;
     // corners sit at 45 + 90 n degrees.
-    float start = origin == FillOrigin::Right ? 0.f : origin == FillOrigin::Bottom ? 90.f
-                : origin == FillOrigin::Left  ? 180.f : 270.f;
+    float start = origin == FillOrigin::Right    ? 0.f
+                  : origin == FillOrigin::Bottom ? 90.f
+                  : origin == FillOrigin::Left   ? 180.f
+                                                 : 270.f;
     float end = start + 360.f * amount * (clockwise ? 1.f : -1.f);
     std::vector<Vector2> unit{{0.5f, 0.5f}, BoxEdgePoint(start)};
     if (clockwise) {
@@ -161,10 +164,16 @@ void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& dst, Color tin
 void Renderer::DrawQuad(Texture& texture, const Rect& src, const Vector2 corners[4], Color tint) {
     if (clippedAway || tint.a <= 0 || texture.width() <= 0) return;
     float tw = float(texture.width()), th = float(texture.height());
-    Vector2 uv[4] = {{src.x / tw, src.y / th}, {src.xMax() / tw, src.y / th}, {src.xMax() / tw, src.yMax() / th},
+    Vector2 uv[4] = {{src.x / tw, src.y / th},
+                     {src.xMax() / tw, src.y / th},
+                     {src.xMax() / tw, src.yMax() / th},
                      {src.x / tw, src.yMax() / th}};
-    Triangles(&texture, {{corners[0], tint, uv[0]}, {corners[1], tint, uv[1]}, {corners[2], tint, uv[2]},
-                         {corners[0], tint, uv[0]}, {corners[2], tint, uv[2]}, {corners[3], tint, uv[3]}});
+    Triangles(&texture, {{corners[0], tint, uv[0]},
+                         {corners[1], tint, uv[1]},
+                         {corners[2], tint, uv[2]},
+                         {corners[0], tint, uv[0]},
+                         {corners[2], tint, uv[2]},
+                         {corners[3], tint, uv[3]}});
 }
 
 void Renderer::FillRect(const Rect& r, Color color) {
@@ -219,8 +228,12 @@ void Renderer::DrawLine(Vector2 a, Vector2 b, float wa, float wb, Color ca, Colo
     Rect src = sprite && sprite->texture ? sprite->rect : Rect(0, 0, float(texture->width()), float(texture->height()));
     float tw = float(texture->width()), th = float(texture->height());
     float u0 = src.x / tw, u1 = src.xMax() / tw, v0 = src.y / th, v1 = src.yMax() / th;
-    Triangles(texture, {{a - na, cA, {u0, v0}}, {b - nb, cB, {u1, v0}}, {b + nb, cB, {u1, v1}},
-                        {a - na, cA, {u0, v0}}, {b + nb, cB, {u1, v1}}, {a + na, cA, {u0, v1}}});
+    Triangles(texture, {{a - na, cA, {u0, v0}},
+                        {b - nb, cB, {u1, v0}},
+                        {b + nb, cB, {u1, v1}},
+                        {a - na, cA, {u0, v0}},
+                        {b + nb, cB, {u1, v1}},
+                        {a + na, cA, {u0, v1}}});
 }
 
 std::vector<std::string> Renderer::LayoutLines(const std::string& text, const TextStyle& style, float wrapWidth) {
@@ -273,7 +286,7 @@ void Renderer::DrawText(const std::string& text, const Rect& box, const TextStyl
     float lineH = TextLineHeight(size, style.bold) * style.lineSpacing;
     float total = lineH * lines.size();
     float y = style.vertical == TextAlign::Start ? box.y
-            : style.vertical == TextAlign::End   ? box.yMax() - total
+              : style.vertical == TextAlign::End ? box.yMax() - total
                                                  : box.y + (box.h - total) * 0.5f;
     for (const auto& line : lines) {
         if (!line.empty()) {

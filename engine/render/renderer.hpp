@@ -56,8 +56,8 @@ public:
                     Vector2 pivot = {0.5f, 0.5f}, bool flipX = false, bool flipY = false);
     // Nine-slice drawing: the sprite's border corners keep their size (times `borderScale`), the edges
     // stretch one way and the middle both ways. Falls back to DrawSprite for a sprite without border.
-    void DrawSpriteSliced(const Sprite& sprite, const Rect& dst, Color tint = Color::white(),
-                          float borderScale = 1, float angle = 0, Vector2 pivot = {0.5f, 0.5f});
+    void DrawSpriteSliced(const Sprite& sprite, const Rect& dst, Color tint = Color::white(), float borderScale = 1,
+                          float angle = 0, Vector2 pivot = {0.5f, 0.5f});
     // The part of the sprite that a fill `amount` in [0, 1] shows (health bars, cooldown rings).
     void DrawSpriteFilled(const Sprite& sprite, const Rect& dst, Color tint, FillMethod method, FillOrigin origin,
                           float amount, bool clockwise = true);

@@ -64,8 +64,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const std::string& title, i
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
-    r->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                SDL_PIXELFORMAT_ARGB8888);
+    r->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!r->surface) {
         Debug::LogError(std::string("Cannot create the off-screen surface: ") + SDL_GetError());
         return nullptr;
@@ -124,9 +124,7 @@ Vector2 SdlRenderer::WindowToDrawing(Vector2 p) const {
     return {x, y};
 }
 
-bool SdlRenderer::isFullscreen() const {
-    return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
+bool SdlRenderer::isFullscreen() const { return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 void SdlRenderer::SetFullscreen(bool on) {
     if (!win || on == isFullscreen()) return;
@@ -215,7 +213,7 @@ void SdlRenderer::DrawTextLine(const std::string& line, int pixelSize, bool bold
     const TextCache::Entry& e = texts->Line(line, pixelSize, bold);
     if (!e.texture) return;
     float x = horizontal == TextAlign::Start ? box.x
-            : horizontal == TextAlign::End   ? box.xMax() - e.width
+              : horizontal == TextAlign::End ? box.xMax() - e.width
                                              : box.x + (box.w - e.width) * 0.5f;
     SetTint(e.texture, color);
     // Whole pixels keep glyphs crisp.

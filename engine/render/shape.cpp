@@ -43,7 +43,7 @@ Shape Shape::Polygon(std::vector<Vector2> v) {
             float t = std::clamp(Vector2::Dot(w, e) / std::max(Vector2::Dot(e, e), 1e-12f), 0.f, 1.f);
             Vector2 b = w - e * t;
             best = std::min(best, Vector2::Dot(b, b));
-            bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) inside = !inside;
         }
         float d = std::sqrt(best);

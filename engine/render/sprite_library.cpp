@@ -45,8 +45,7 @@ SpritePtr SpriteLibrary::Get(const std::string& name) {
         std::shared_ptr<Texture> texture;
         if (r.width > 0 && r.height > 0)
             texture = std::make_shared<Texture>(r.width, r.height, [paint = r.paint] { return paint().ToRgba8(); });
-        else
-            texture = Texture::FromImage(r.paint());
+        else texture = Texture::FromImage(r.paint());
         slot.sprite = Sprite::Create(name, std::move(texture), r.pivot, r.pixelsPerUnit, r.border);
     }
     return slot.sprite;

@@ -9,8 +9,8 @@ class Renderer;
 class RectTransform;
 
 struct UIDrawArgs {
-    Rect rect;            // screen pixels
-    float alpha = 1;      // product of the fade groups above
+    Rect rect;              // screen pixels
+    float alpha = 1;        // product of the fade groups above
     float scaleFactor = 1;  // screen pixels per canvas unit (text sizes, borders)
 };
 

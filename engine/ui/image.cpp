@@ -29,11 +29,11 @@ void Image::DrawUI(Renderer& renderer, const UIDrawArgs& args) {
     const Sprite& s = sprite ? *sprite : WhitePixel();
     Rect rect = FittedRect(args.rect);
     switch (type) {
-    case Type::Simple: renderer.DrawSprite(s, rect, tint); break;
-    case Type::Sliced: renderer.DrawSpriteSliced(s, rect, tint, args.scaleFactor); break;
-    case Type::Filled:
-        if (fill > 0) renderer.DrawSpriteFilled(s, rect, tint, fillMethod, fillOrigin, fill, fillClockwise);
-        break;
+        case Type::Simple: renderer.DrawSprite(s, rect, tint); break;
+        case Type::Sliced: renderer.DrawSpriteSliced(s, rect, tint, args.scaleFactor); break;
+        case Type::Filled:
+            if (fill > 0) renderer.DrawSpriteFilled(s, rect, tint, fillMethod, fillOrigin, fill, fillClockwise);
+            break;
     }
     if (material.IsKeywordEnabled("SHINE_ON")) DrawShine(renderer, rect, args.alpha);
 }
@@ -57,6 +57,7 @@ void Image::DrawShine(Renderer& renderer, const Rect& rect, float alpha) const {
     float left = rect.x - 2 * width + material.GetFloat("_ShineLocation") * travel;
     Color c{1, 1, 1, glow * alpha};
     renderer.PushClip(rect);
-    renderer.FillPolygon({{left + width, rect.y}, {left + 2 * width, rect.y}, {left + width, rect.yMax()}, {left, rect.yMax()}}, c);
+    renderer.FillPolygon(
+        {{left + width, rect.y}, {left + 2 * width, rect.y}, {left + width, rect.yMax()}, {left, rect.yMax()}}, c);
     renderer.PopClip();
 }

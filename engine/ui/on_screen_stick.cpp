@@ -10,7 +10,8 @@ namespace {
 MovementStick& Stick() { return Engine::Current().System<InputSystem>().Stick(); }
 
 void DrawDisc(Renderer& renderer, const SpritePtr& sprite, Vector2 centre, float diameter, Color color) {
-    if (sprite) renderer.DrawSprite(*sprite, {centre.x - diameter / 2, centre.y - diameter / 2, diameter, diameter}, color);
+    if (sprite)
+        renderer.DrawSprite(*sprite, {centre.x - diameter / 2, centre.y - diameter / 2, diameter, diameter}, color);
     else UIShapes::FillCircle(renderer, centre, diameter / 2, color);
 }
 }  // namespace

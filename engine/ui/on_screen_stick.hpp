@@ -12,9 +12,9 @@ public:
     SpritePtr baseSprite;
     SpritePtr knobSprite;
     Color knobColor{1, 1, 1, 0.85f};
-    float knobScale = 0.45f;       // knob size as a share of the base
-    float zoneFraction = 0.5f;     // share of the screen width, from the left, that takes a drag
-    bool showWhenReleased = false; // draw at its own place while no finger holds it
+    float knobScale = 0.45f;        // knob size as a share of the base
+    float zoneFraction = 0.5f;      // share of the screen width, from the left, that takes a drag
+    bool showWhenReleased = false;  // draw at its own place while no finger holds it
 
     OnScreenStick();
 

@@ -66,7 +66,8 @@ void RecyclingScrollList::ReloadData(float scrollPositionFactor) {
 ScrollCellView* RecyclingScrollList::GetCellView(const ScrollCellView* cellTemplate) {
     if (!cellTemplate) return nullptr;
     EnsureContainers();
-    std::string id = cellTemplate->cellIdentifier.empty() ? cellTemplate->gameObject()->name : cellTemplate->cellIdentifier;
+    std::string id =
+        cellTemplate->cellIdentifier.empty() ? cellTemplate->gameObject()->name : cellTemplate->cellIdentifier;
     for (auto it = recycled.begin(); it != recycled.end(); ++it) {
         ScrollCellView* cell = it->get();
         if (!cell || cell->cellIdentifier != id) continue;
@@ -204,10 +205,12 @@ void RecyclingScrollList::RefreshActive() {
         if (!visible(i) || GetCellViewAtDataIndex(i)) continue;
         ScrollCellView* cell = ds->GetCellView(*this, i, i);
         if (!cell) continue;
-        if (cell->transform()->parent() != container->transform()) cell->transform()->SetParent(container->transform(), false);
+        if (cell->transform()->parent() != container->transform())
+            cell->transform()->SetParent(container->transform(), false);
         cell->dataIndex = i;
         cell->cellIndex = i;
-        if (RectTransform* rt = cell->GetComponent<RectTransform>()) PlaceStrip(rt, starts[size_t(i)], sizes[size_t(i)]);
+        if (RectTransform* rt = cell->GetComponent<RectTransform>())
+            PlaceStrip(rt, starts[size_t(i)], sizes[size_t(i)]);
         active.push_back(cell);
     }
 }

@@ -5,7 +5,17 @@
 
 #include "engine/ui/graphic.hpp"
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
 public:
@@ -17,7 +27,9 @@ public:
     float lineSpacing = 1.f;
 
     Text() = default;
-    explicit Text(std::string t, int size = 14, Color c = Color::white()) : text(std::move(t)), fontSize(size) { color = c; }
+    explicit Text(std::string t, int size = 14, Color c = Color::white()) : text(std::move(t)), fontSize(size) {
+        color = c;
+    }
 
     void DrawUI(Renderer& renderer, const UIDrawArgs& args) override;
 };

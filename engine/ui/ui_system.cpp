@@ -151,56 +151,58 @@ void UISystem::OnPointer(const PointerEvent& e) {
         return;
     }
     switch (e.phase) {
-    case PointerPhase::Down: {
-        Graphic* hit = Raycast(e.position);
-        GameObject* g = hit ? hit->gameObject() : nullptr;
-        GameObject* down = FindHandler<IPointerDownHandler>(g);
-        Press p;
-        p.pressed = down ? down : FindHandler<IPointerClickHandler>(g);
-        p.dragTarget = FindHandler<IDragHandler>(g);
-        presses[e.pointerId] = p;
-        selection = p.pressed;
-        PointerEventData d = MakeData(e, g);
-        Send<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-        break;
-    }
-    case PointerPhase::Drag: {
-        auto it = presses.find(e.pointerId);
-        if (it == presses.end()) return;
-        Press& p = it->second;
-        GameObject* drag = p.dragTarget.get();
-        PointerEventData d = MakeData(e, drag);
-        if (!p.dragging && drag && Vector2::Distance(e.position, e.pressPosition) >= dragThreshold) {
-            p.dragging = true;
-            Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
-            if (p.pressed.get() != drag) {
-                // The drag takes the pointer from the pressed element: it is released, and not clicked.
-                GameObject* pressed = p.pressed.get();
-                p.pressed = nullptr;
-                p.eligibleForClick = false;
-                Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(MakeData(e, pressed)); });
-            }
-        }
-        if (p.dragging) Send<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
-        break;
-    }
-    case PointerPhase::Up: {
-        auto it = presses.find(e.pointerId);
-        if (it == presses.end()) return;
-        Press p = it->second;
-        presses.erase(it);
-        GameObject* pressed = p.pressed.get();
-        PointerEventData d = MakeData(e, pressed);
-        Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-        if (pressed && p.eligibleForClick && !e.cancelled) {
+        case PointerPhase::Down: {
             Graphic* hit = Raycast(e.position);
-            if (FindHandler<IPointerClickHandler>(hit ? hit->gameObject() : nullptr) == pressed)
-                Send<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+            GameObject* g = hit ? hit->gameObject() : nullptr;
+            GameObject* down = FindHandler<IPointerDownHandler>(g);
+            Press p;
+            p.pressed = down ? down : FindHandler<IPointerClickHandler>(g);
+            p.dragTarget = FindHandler<IDragHandler>(g);
+            presses[e.pointerId] = p;
+            selection = p.pressed;
+            PointerEventData d = MakeData(e, g);
+            Send<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+            break;
         }
-        if (p.dragging)
-            Send<IEndDragHandler>(p.dragTarget.get(), [&](IEndDragHandler& h) { h.OnEndDrag(MakeData(e, p.dragTarget.get())); });
-        break;
-    }
-    case PointerPhase::Move: break;
+        case PointerPhase::Drag: {
+            auto it = presses.find(e.pointerId);
+            if (it == presses.end()) return;
+            Press& p = it->second;
+            GameObject* drag = p.dragTarget.get();
+            PointerEventData d = MakeData(e, drag);
+            if (!p.dragging && drag && Vector2::Distance(e.position, e.pressPosition) >= dragThreshold) {
+                p.dragging = true;
+                Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+                if (p.pressed.get() != drag) {
+                    // The drag takes the pointer from the pressed element: it is released, and not clicked.
+                    GameObject* pressed = p.pressed.get();
+                    p.pressed = nullptr;
+                    p.eligibleForClick = false;
+                    Send<IPointerUpHandler>(pressed,
+                                            [&](IPointerUpHandler& h) { h.OnPointerUp(MakeData(e, pressed)); });
+                }
+            }
+            if (p.dragging) Send<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
+            break;
+        }
+        case PointerPhase::Up: {
+            auto it = presses.find(e.pointerId);
+            if (it == presses.end()) return;
+            Press p = it->second;
+            presses.erase(it);
+            GameObject* pressed = p.pressed.get();
+            PointerEventData d = MakeData(e, pressed);
+            Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+            if (pressed && p.eligibleForClick && !e.cancelled) {
+                Graphic* hit = Raycast(e.position);
+                if (FindHandler<IPointerClickHandler>(hit ? hit->gameObject() : nullptr) == pressed)
+                    Send<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+            }
+            if (p.dragging)
+                Send<IEndDragHandler>(p.dragTarget.get(),
+                                      [&](IEndDragHandler& h) { h.OnEndDrag(MakeData(e, p.dragTarget.get())); });
+            break;
+        }
+        case PointerPhase::Move: break;
     }
 }

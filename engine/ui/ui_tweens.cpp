@@ -19,8 +19,8 @@ std::shared_ptr<Tweener<Color>> DOColor(Graphic* g, Color endValue, float durati
 }
 
 std::shared_ptr<Tweener<float>> DOFillAmount(Image* image, float endValue, float duration) {
-    return Tweens::To([image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); },
-                      endValue, duration)
+    return Tweens::To([image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); }, endValue,
+                      duration)
         ->SetOwner(image);
 }
 

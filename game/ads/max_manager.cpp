@@ -1,7 +1,7 @@
 #include "game/ads/max_manager.hpp"
 
-#include "game/analytics/handle_appsflyer.hpp"
 #include "game/analytics/firebase_remote_data.hpp"
+#include "game/analytics/handle_appsflyer.hpp"
 #include "game/analytics/handle_fire_base.hpp"
 #include "game/core/game_time_scale.hpp"
 #include "game/core/i_sleeper_registry.hpp"
@@ -57,52 +57,55 @@ void MAX_Manager::OnAdEvent(const AdEvent& event) {
     if (event.kind == AdEventKind::RevenuePaid) return OnRevenuePaid(event.info);
     const int code = event.errorCode;
     switch (event.format) {
-    case AdFormat::Interstitial:
-        switch (event.kind) {
-        case AdEventKind::Loaded: return OnInterstitialLoadedEvent();
-        case AdEventKind::LoadFailed: return OnInterstitialLoadFailedEvent(code);
-        case AdEventKind::Displayed: return OnInterstitialDisplayedEvent();
-        case AdEventKind::DisplayFailed: return OnInterstitialDisplayFailedEvent(code);
-        case AdEventKind::Clicked: return OnInterstitialClickedEvent();
-        case AdEventKind::Hidden: return OnInterstitialHiddenEvent();
-        default: return;
-        }
-    case AdFormat::Rewarded:
-        switch (event.kind) {
-        case AdEventKind::Loaded: rewardedRetryAttempt = 0; return;
-        case AdEventKind::LoadFailed: return OnRewardedLoadFailedEvent(code);
-        case AdEventKind::Displayed: return OnRewardedDisplayedEvent();
-        case AdEventKind::DisplayFailed: return OnRewardedDisplayFailedEvent(code);
-        case AdEventKind::Clicked: return OnRewardedClickedEvent();
-        case AdEventKind::Hidden: return OnRewardedHiddenEvent();
-        case AdEventKind::RewardReceived: return OnAdReceivedRewardEvent();
-        default: return;
-        }
-    case AdFormat::AppOpen:
-        switch (event.kind) {
-        case AdEventKind::Loaded: aoaRetryAttempt = 0; return;
-        case AdEventKind::Displayed: GameTimeScale::Freeze(FreezeReason::FullScreenAd); return;
-        case AdEventKind::LoadFailed:
-        case AdEventKind::DisplayFailed: return OnAOAFailedEvent();
-        case AdEventKind::Hidden: return OnAOAHiddenEvent();
-        default: return;
-        }
-    case AdFormat::Banner:
-        if (event.kind == AdEventKind::Loaded) bannerRetryAttempt = 0;
-        if (event.kind == AdEventKind::LoadFailed) OnBannerLoadFailedEvent();
-        return;
-    case AdFormat::MRec:
-        if (event.kind == AdEventKind::Loaded) mrecRetryAttempt = 0;
-        if (event.kind == AdEventKind::LoadFailed) OnMRecLoadFailedEvent();
-        return;
+        case AdFormat::Interstitial:
+            switch (event.kind) {
+                case AdEventKind::Loaded: return OnInterstitialLoadedEvent();
+                case AdEventKind::LoadFailed: return OnInterstitialLoadFailedEvent(code);
+                case AdEventKind::Displayed: return OnInterstitialDisplayedEvent();
+                case AdEventKind::DisplayFailed: return OnInterstitialDisplayFailedEvent(code);
+                case AdEventKind::Clicked: return OnInterstitialClickedEvent();
+                case AdEventKind::Hidden: return OnInterstitialHiddenEvent();
+                default: return;
+            }
+        case AdFormat::Rewarded:
+            switch (event.kind) {
+                case AdEventKind::Loaded: rewardedRetryAttempt = 0; return;
+                case AdEventKind::LoadFailed: return OnRewardedLoadFailedEvent(code);
+                case AdEventKind::Displayed: return OnRewardedDisplayedEvent();
+                case AdEventKind::DisplayFailed: return OnRewardedDisplayFailedEvent(code);
+                case AdEventKind::Clicked: return OnRewardedClickedEvent();
+                case AdEventKind::Hidden: return OnRewardedHiddenEvent();
+                case AdEventKind::RewardReceived: return OnAdReceivedRewardEvent();
+                default: return;
+            }
+        case AdFormat::AppOpen:
+            switch (event.kind) {
+                case AdEventKind::Loaded: aoaRetryAttempt = 0; return;
+                case AdEventKind::Displayed: GameTimeScale::Freeze(FreezeReason::FullScreenAd); return;
+                case AdEventKind::LoadFailed:
+                case AdEventKind::DisplayFailed: return OnAOAFailedEvent();
+                case AdEventKind::Hidden: return OnAOAHiddenEvent();
+                default: return;
+            }
+        case AdFormat::Banner:
+            if (event.kind == AdEventKind::Loaded) bannerRetryAttempt = 0;
+            if (event.kind == AdEventKind::LoadFailed) OnBannerLoadFailedEvent();
+            return;
+        case AdFormat::MRec:
+            if (event.kind == AdEventKind::Loaded) mrecRetryAttempt = 0;
+            if (event.kind == AdEventKind::LoadFailed) OnMRecLoadFailedEvent();
+            return;
     }
 }
 
 void MAX_Manager::OnRevenuePaid(const AdInfo& info) {
-    OnAdRevenuePaidEvent(RevalueInfor("AppLovin", info.networkName, info.adUnitId, info.placement, info.revenue, "USD"));
+    OnAdRevenuePaidEvent(
+        RevalueInfor("AppLovin", info.networkName, info.adUnitId, info.placement, info.revenue, "USD"));
 }
 
-void MAX_Manager::InitInterstitialCallback() { Invoke([this] { LoadInterstitial(); }, FirstInterstitialLoadSeconds); }
+void MAX_Manager::InitInterstitialCallback() {
+    Invoke([this] { LoadInterstitial(); }, FirstInterstitialLoadSeconds);
+}
 
 void MAX_Manager::LoadInterstitial() {
     if (!isRemoveAds) Network().LoadAd(AdFormat::Interstitial, interID);
@@ -149,7 +152,9 @@ void MAX_Manager::OnInterstitialHiddenEvent() {
     Invoke([this] { LoadInterstitial(); }, ReloadAfterHideSeconds);
 }
 
-void MAX_Manager::InitRewardedCallback() { Invoke([this] { LoadRewarded(); }, FirstRewardedLoadSeconds); }
+void MAX_Manager::InitRewardedCallback() {
+    Invoke([this] { LoadRewarded(); }, FirstRewardedLoadSeconds);
+}
 
 void MAX_Manager::LoadRewarded() { Network().LoadAd(AdFormat::Rewarded, rewardedID); }
 

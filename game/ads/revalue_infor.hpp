@@ -7,8 +7,12 @@ public:
     RevalueInfor() = default;
     RevalueInfor(std::string sdk, std::string network, std::string id, std::string placement, double revenue,
                  std::string currency)
-        : sdk(std::move(sdk)), network(std::move(network)), id(std::move(id)), placement(std::move(placement)),
-          revenue(revenue), currency(std::move(currency)) {}
+        : sdk(std::move(sdk)),
+          network(std::move(network)),
+          id(std::move(id)),
+          placement(std::move(placement)),
+          revenue(revenue),
+          currency(std::move(currency)) {}
 
     const std::string& SDK() const { return sdk; }
     const std::string& Network() const { return network; }

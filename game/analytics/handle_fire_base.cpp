@@ -38,7 +38,9 @@ void HandleFireBase::Awake() {
     Singleton<HandleFireBase>::Awake();
 }
 
-void HandleFireBase::Start() { Invoke([this] { Initialize(); }, InitializeDelaySeconds); }
+void HandleFireBase::Start() {
+    Invoke([this] { Initialize(); }, InitializeDelaySeconds);
+}
 
 void HandleFireBase::Initialize() {
     Ref<HandleFireBase> self = this;
@@ -97,8 +99,8 @@ void HandleFireBase::LogEventStart(int level, int current_gold, const std::strin
     DebugLog("FIREBASE EVENT START level:" + std::to_string(level) + " / current_gold:" + std::to_string(current_gold) +
              " / playType:" + playType);
     Services::Analytics().LogEvent("level_start", Strings({{"level", std::to_string(level)},
-                                                            {"current_gold", std::to_string(current_gold)},
-                                                            {"play_type", playType}}));
+                                                           {"current_gold", std::to_string(current_gold)},
+                                                           {"play_type", playType}}));
 }
 
 void HandleFireBase::LogEventComplete(int level, int timeplayed) {
@@ -111,8 +113,8 @@ void HandleFireBase::LogEventComplete(int level, int timeplayed, const std::stri
     DebugLog("FIREBASE EVENT Complete level:" + std::to_string(level) + " / timeplayed:" + std::to_string(timeplayed) +
              "/ playType:" + playType);
     Services::Analytics().LogEvent("level_complete", Strings({{"level", std::to_string(level)},
-                                                               {"timeplayed", std::to_string(timeplayed)},
-                                                               {"play_type", playType}}));
+                                                              {"timeplayed", std::to_string(timeplayed)},
+                                                              {"play_type", playType}}));
 }
 
 void HandleFireBase::LogEventFail(int level, int failcount) {
@@ -124,9 +126,9 @@ void HandleFireBase::LogEventFail(int level, int failcount) {
 void HandleFireBase::LogEventFail(int level, int failcount, const std::string& playType) {
     DebugLog("FIREBASE EVENT Fail level:" + std::to_string(level) + " / failcount:" + std::to_string(failcount) +
              "/ playType:" + playType);
-    Services::Analytics().LogEvent("level_fail", Strings({{"level", std::to_string(level)},
-                                                           {"failcount", std::to_string(failcount)},
-                                                           {"play_type", playType}}));
+    Services::Analytics().LogEvent(
+        "level_fail",
+        Strings({{"level", std::to_string(level)}, {"failcount", std::to_string(failcount)}, {"play_type", playType}}));
 }
 
 void HandleFireBase::InitRemoteConfig() {
@@ -183,7 +185,9 @@ void HandleFireBase::DisplayData() const {
              TrueFalse(FirebaseRemoteData::INTER_AD_PUSH_CLICK_ON_OFF()));
 }
 
-std::string HandleFireBase::FirebaseToString(const std::string& key) { return Trim(Services::RemoteConfig().GetValue(key)); }
+std::string HandleFireBase::FirebaseToString(const std::string& key) {
+    return Trim(Services::RemoteConfig().GetValue(key));
+}
 
 int HandleFireBase::FirebaseToInt(const std::string& key) {
     const std::string text = FirebaseToString(key);

@@ -13,12 +13,33 @@
 class HandleFireBase : public Singleton<HandleFireBase>, public ISleeper {
 public:
     enum class Location {
-        Popup_LevelResult = 0, Popup_Settings = 1, Popup_Shop = 2, Popup_LuckySpin = 3, Popup_ResourceAd = 4,
-        Popup_DailyReward = 5, Popup_LevelSelection = 6, Popup_FreeSkin = 7, Popup_Revive = 8, Scene_Menu = 100,
-        Scene_Game = 101, Popup_Shop_Decor = 102, Popup_Shop_Card = 103, Popup_Show_Coin = 104,
+        Popup_LevelResult = 0,
+        Popup_Settings = 1,
+        Popup_Shop = 2,
+        Popup_LuckySpin = 3,
+        Popup_ResourceAd = 4,
+        Popup_DailyReward = 5,
+        Popup_LevelSelection = 6,
+        Popup_FreeSkin = 7,
+        Popup_Revive = 8,
+        Scene_Menu = 100,
+        Scene_Game = 101,
+        Popup_Shop_Decor = 102,
+        Popup_Shop_Card = 103,
+        Popup_Show_Coin = 104,
     };
-    enum class ButtonName { Default = 0, Coin = 1, Live = 2, TrySkin = 3, UnlockSkin = 4, Play = 5, Replay = 6,
-                            Home = 7, SkipLevel = 8, Magnet = 9 };
+    enum class ButtonName {
+        Default = 0,
+        Coin = 1,
+        Live = 2,
+        TrySkin = 3,
+        UnlockSkin = 4,
+        Play = 5,
+        Replay = 6,
+        Home = 7,
+        SkipLevel = 8,
+        Magnet = 9
+    };
 
     static constexpr const char* ADS_REWARD_OFFER = "ads_reward_offer";
     static constexpr const char* ADS_REWARD_CLICK = "ads_reward_click";

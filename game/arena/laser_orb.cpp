@@ -26,10 +26,8 @@ float UpAlong(Vector2 direction, float fallback) {
 void LaserOrb::Start() {
     if (!TakeLine()) return;
     LineSetWidth(0);
-    if (StartImediately)
-        StartCoroutine(LaserOn());
-    else
-        StartCoroutine(Active(1));
+    if (StartImediately) StartCoroutine(LaserOn());
+    else StartCoroutine(Active(1));
     ActivateLaserPrefab();
     ChangePosition();
 }
@@ -52,10 +50,8 @@ void LaserOrb::Update() {
     ChangePosition();
     const Collider2D* touched = hit.collider.get();
     if (LaserDamage::IsTank(touched)) LaserDamage::KillTank(touched, SoundManager::ESound::HitLaser);
-    if (LaserDamage::IsShield(touched))
-        ShowSpark();
-    else
-        DestroyVfx();
+    if (LaserDamage::IsShield(touched)) ShowSpark();
+    else DestroyVfx();
 }
 
 void LaserOrb::ShowSpark() {
@@ -126,7 +122,8 @@ void LaserOrb::SetIsActive(bool value) {
 void LaserOrb::ChangePosition() {
     if (!TopOrb || !BotOrb || !line) return;
     Vector3 top = TopOrb->transform()->position();
-    Vector3 end = hit.point.sqrMagnitude() < SamePoint ? BotOrb->transform()->position() : Vector3{hit.point.x, hit.point.y, 0};
+    Vector3 end =
+        hit.point.sqrMagnitude() < SamePoint ? BotOrb->transform()->position() : Vector3{hit.point.x, hit.point.y, 0};
     line->SetPosition(0, top);
     line->SetPosition(1, end);
     if (!obstacle) return;

@@ -2,10 +2,8 @@
 
 void OnOffLaser::SetIsOn(bool value) {
     isOn = value;
-    if (value)
-        StartCoroutine(LaserOn());
-    else
-        Deactive();
+    if (value) StartCoroutine(LaserOn());
+    else Deactive();
 }
 
 void OnOffLaser::Start() {

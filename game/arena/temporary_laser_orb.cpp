@@ -7,17 +7,17 @@ namespace {
 constexpr int NarrowingSteps = 8;
 constexpr float NarrowingPerStep = 0.1f;
 
-SpriteRenderer* PictureOf(const Ref<GameObject>& orb) { return orb ? orb->GetComponentInChildren<SpriteRenderer>(true) : nullptr; }
+SpriteRenderer* PictureOf(const Ref<GameObject>& orb) {
+    return orb ? orb->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
+}
 }  // namespace
 
 void TemporaryLaserOrb::Start() {
     if (!TakeLine()) return;
     if (SpriteRenderer* top = PictureOf(TopOrb)) normal = top->sprite;
     LineSetWidth(0);
-    if (StartImediately)
-        GoLive();
-    else
-        StartCoroutine(WaitActive());
+    if (StartImediately) GoLive();
+    else StartCoroutine(WaitActive());
     ActivateLaserPrefab();
     ChangePosition();
 }
@@ -26,10 +26,8 @@ void TemporaryLaserOrb::Update() {
     if (!line) return;
     lifeTimer += Time::deltaTime;
     if (lifeTimer >= lifeTime) {
-        if (isActive)
-            Deactive();
-        else
-            StartCoroutine(WaitActive());
+        if (isActive) Deactive();
+        else StartCoroutine(WaitActive());
         lifeTimer = 0;
     }
     LaserOrb::Update();

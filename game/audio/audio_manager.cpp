@@ -24,13 +24,9 @@ void AudioManager::Awake() {
 
 void AudioManager::Play([[maybe_unused]] const std::string& sound) {}
 
-void AudioManager::PauseAll() {
-    AudioListener::SetVolume(1.0f);
-}
+void AudioManager::PauseAll() { AudioListener::SetVolume(1.0f); }
 
-void AudioManager::Pause([[maybe_unused]] const std::string& sound) {
-    AudioListener::SetVolume(1.0f);
-}
+void AudioManager::Pause([[maybe_unused]] const std::string& sound) { AudioListener::SetVolume(1.0f); }
 
 void AudioManager::Mute(bool isMute) {
     const std::string& scene = SceneManager::ActiveSceneName();

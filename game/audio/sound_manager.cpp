@@ -34,9 +34,7 @@ void SoundManager::Awake() {
     AudioSettings::ApplyVolumes();
 }
 
-void SoundManager::Start() {
-    AudioListener::SetVolume(1.0f);
-}
+void SoundManager::Start() { AudioListener::SetVolume(1.0f); }
 
 void SoundManager::Play(ESound clip, [[maybe_unused]] bool isLoop, [[maybe_unused]] bool random_pitch) {
     const std::string name = SoundName::GetSound(clip);
@@ -56,13 +54,9 @@ void SoundManager::Pause(ESound clip) {
     SoundMixer::Current().PauseGroup(name);
 }
 
-void SoundManager::PauseAll() {
-    SoundMixer::Current().PauseAll();
-}
+void SoundManager::PauseAll() { SoundMixer::Current().PauseAll(); }
 
-void SoundManager::UnpauseAll() {
-    SoundMixer::Current().UnpauseAll();
-}
+void SoundManager::UnpauseAll() { SoundMixer::Current().UnpauseAll(); }
 
 void SoundManager::OnApplicationPause(bool pauseStatus) {
     SoundMixer& mixer = SoundMixer::Current();

@@ -108,9 +108,7 @@ void Write(std::string& out, const std::string& value) {
     out += '"';
 }
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 namespace {
 // Builds the document as the library's own reader does, but keeps the place of every error: the

@@ -25,11 +25,17 @@
 namespace JsonIO {
 
 template <class T>
-concept Record = requires { T::JsonFields(); };
+concept Record = requires {
+    T::JsonFields();
+};
 template <class T>
-concept ConstructorBuilt = requires { T::JsonBase(); };
+concept ConstructorBuilt = requires {
+    T::JsonBase();
+};
 template <class T>
-concept Opaque = requires { requires T::jsonOpaque; };
+concept Opaque = requires {
+    requires T::jsonOpaque;
+};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -50,7 +56,7 @@ void Read(const nlohmann::json& j, float& out, const JsonPath& at, const JsonRea
 void Read(const nlohmann::json& j, bool& out, const JsonPath& at, const JsonReadContext& ctx);
 void Read(const nlohmann::json& j, std::string& out, const JsonPath& at, const JsonReadContext& ctx);
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Read(const nlohmann::json& j, E& out, const JsonPath& at, const JsonReadContext& ctx);
 template <class T>
 void Read(const nlohmann::json& j, std::optional<T>& out, const JsonPath& at, const JsonReadContext& ctx);
@@ -64,7 +70,7 @@ void Write(std::string& out, float value);
 void Write(std::string& out, bool value);
 void Write(std::string& out, const std::string& value);
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Write(std::string& out, E value);
 template <class T>
 void Write(std::string& out, const std::optional<T>& value);
@@ -76,7 +82,7 @@ template <Opaque T>
 void Write(std::string& out, const T& value);
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Read(const nlohmann::json& j, E& out, const JsonPath& at, const JsonReadContext& ctx) {
     int n = static_cast<int>(out);
     Read(j, n, at, ctx);
@@ -119,7 +125,8 @@ void ReadMember(const nlohmann::json& value, std::string_view key, R& out, const
                 const JsonReadContext& ctx, std::index_sequence<I...>) {
     int found = -1;
     ((found < 0 && std::get<I>(fields).name == key ? found = static_cast<int>(I) : 0), ...);
-    if (found < 0) ((found < 0 && EqualsIgnoreCase(std::get<I>(fields).name, key) ? found = static_cast<int>(I) : 0), ...);
+    if (found < 0)
+        ((found < 0 && EqualsIgnoreCase(std::get<I>(fields).name, key) ? found = static_cast<int>(I) : 0), ...);
     if (found < 0) return;
     const JsonPath here = at.Member(key);
     ((static_cast<int>(I) == found ? Read(value, out.*(std::get<I>(fields).member), here, ctx) : void()), ...);
@@ -138,10 +145,8 @@ void Read(const nlohmann::json& j, R& out, const JsonPath& at, const JsonReadCon
 }
 
 template <class E>
-    requires std::is_enum_v<E>
-void Write(std::string& out, E value) {
-    Write(out, static_cast<int>(value));
-}
+requires std::is_enum_v<E>
+void Write(std::string& out, E value) { Write(out, static_cast<int>(value)); }
 
 template <class T>
 void Write(std::string& out, const std::optional<T>& value) {

@@ -7,7 +7,10 @@
 
 LaserData::LaserData(std::optional<MyTransform> basePosition, std::optional<MyTransform> top,
                      std::optional<MyTransform> bot, bool isStartImediately)
-    : BasePosition(std::move(basePosition)), Top(std::move(top)), Bot(std::move(bot)), IsStartImediately(isStartImediately) {}
+    : BasePosition(std::move(basePosition)),
+      Top(std::move(top)),
+      Bot(std::move(bot)),
+      IsStartImediately(isStartImediately) {}
 
 LaserData::LaserData(const GameObject* emitter) {
     if (!emitter) return;

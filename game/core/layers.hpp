@@ -20,12 +20,9 @@ struct Layers {
         const char* name;
     };
     // The game's layers with their names.
-    static constexpr Named Names[] = {{Wall, "Wall"},
-                                      {Player, "Player"},
-                                      {PlayerBullet, "Player Bullet"},
-                                      {EnemyBullet, "Enemy Bullet"},
-                                      {Enemy, "Enemy"},
-                                      {Shield, "Shield"}};
+    static constexpr Named Names[] = {
+        {Wall, "Wall"},   {Player, "Player"}, {PlayerBullet, "Player Bullet"}, {EnemyBullet, "Enemy Bullet"},
+        {Enemy, "Enemy"}, {Shield, "Shield"}};
 
     static constexpr unsigned Bit(int layer) { return 1u << layer; }
 };

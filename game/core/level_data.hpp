@@ -25,8 +25,9 @@ struct LevelData {
     std::string toJson() const;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonMember("Projectiles", &LevelData::Projectiles), JsonMember("Enemies", &LevelData::Enemies),
-                          JsonMember("Grid", &LevelData::Grid), JsonMember("Lasers", &LevelData::Lasers),
+        return std::tuple{JsonMember("Projectiles", &LevelData::Projectiles),
+                          JsonMember("Enemies", &LevelData::Enemies), JsonMember("Grid", &LevelData::Grid),
+                          JsonMember("Lasers", &LevelData::Lasers),
                           JsonMember("UIObjectList", &LevelData::UIObjectList)};
     }
 };

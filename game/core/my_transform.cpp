@@ -3,9 +3,7 @@
 #include "engine/core/game_object.hpp"
 
 namespace {
-bool SameVector(const std::optional<MyVector3>& a, const std::optional<MyVector3>& b) {
-    return a ? a->Equals(b) : !b;
-}
+bool SameVector(const std::optional<MyVector3>& a, const std::optional<MyVector3>& b) { return a ? a->Equals(b) : !b; }
 }  // namespace
 
 MyTransform::MyTransform(std::optional<MyVector3> position, std::optional<MyVector3> rotation,

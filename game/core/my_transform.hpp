@@ -31,7 +31,7 @@ struct MyTransform {
     Transform* setOtherTransform(GameObject* object) const;
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonMember("position", &MyTransform::position), JsonMember("rotation", &MyTransform::rotation),
-                          JsonMember("scale", &MyTransform::scale)};
+        return std::tuple{JsonMember("position", &MyTransform::position),
+                          JsonMember("rotation", &MyTransform::rotation), JsonMember("scale", &MyTransform::scale)};
     }
 };

@@ -22,6 +22,7 @@ struct SceneData {
     static constexpr auto JsonFields() {
         return std::tuple{JsonMember("Level", &SceneData::Level), JsonMember("Map", &SceneData::Map),
                           JsonMember("PlayerTankPosition", &SceneData::PlayerTankPosition),
-                          JsonMember("LevelData", &SceneData::LevelData), JsonMember("StageData", &SceneData::StageData)};
+                          JsonMember("LevelData", &SceneData::LevelData),
+                          JsonMember("StageData", &SceneData::StageData)};
     }
 };

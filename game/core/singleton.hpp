@@ -23,7 +23,8 @@ public:
             if (dontDestroyOnLoad) DontDestroyOnLoad(gameObject());
             instance = static_cast<T*>(this);
         } else if (instance.get() != static_cast<T*>(this)) {
-            Debug::LogWarning("[SINGLETON] There is more than one instance of class " + TypeName<T>() + " in the scene!");
+            Debug::LogWarning("[SINGLETON] There is more than one instance of class " + TypeName<T>() +
+                              " in the scene!");
             Destroy(gameObject());
         }
     }

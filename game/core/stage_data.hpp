@@ -15,7 +15,8 @@ struct StageData {
     std::optional<std::vector<GObject>> DestroyOnRoundStart = std::vector<GObject>{};
 
     static constexpr auto JsonFields() {
-        return std::tuple{JsonMember("StageNumber", &StageData::StageNumber), JsonMember("monsters", &StageData::monsters),
+        return std::tuple{JsonMember("StageNumber", &StageData::StageNumber),
+                          JsonMember("monsters", &StageData::monsters),
                           JsonMember("projectile", &StageData::projectile),
                           JsonMember("DestroyOnRoundStart", &StageData::DestroyOnRoundStart)};
     }

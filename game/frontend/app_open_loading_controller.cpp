@@ -102,10 +102,8 @@ Coroutine AppOpenLoadingController::WaitBound() {
 
 void AppOpenLoadingController::WakeUp() {
     const char* next = PlayerPrefs::GetInt("tut", 0) == 1 ? SceneNames::GameMenu : SceneNames::Tutorial;
-    if (LoadingScreenController* loading = LoadingScreenController::Instance())
-        loading->LoadScene(next);
-    else
-        Debug::LogError(std::string("Start-up: no loading screen to go on to \"") + next + "\" with");
+    if (LoadingScreenController* loading = LoadingScreenController::Instance()) loading->LoadScene(next);
+    else Debug::LogError(std::string("Start-up: no loading screen to go on to \"") + next + "\" with");
     isEveryoneWakeUp = true;
     wokeUp = true;
 }

@@ -5,10 +5,10 @@
 #include "engine/core/application.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/ui/image.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/content_controller.hpp"
 #include "game/frontend/level_count.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
-#include "game/core/scene_names.hpp"
 
 namespace {
 constexpr float PageJumpSeconds = 0.2f;
@@ -93,7 +93,8 @@ void LevelController::PrevPage() {
 
 void LevelController::BackToGameMenu() {
     PlayerPrefs::SetInt("CurrentPage", currentPage);
-    if (LoadingScreenController* loading = LoadingScreenController::Instance()) loading->LoadScene(SceneNames::GameMenu);
+    if (LoadingScreenController* loading = LoadingScreenController::Instance())
+        loading->LoadScene(SceneNames::GameMenu);
 }
 
 void LevelController::AlertLevel(int pg, int lv, SpritePtr sprite) {

@@ -9,11 +9,11 @@
 #include "game/ads/ads_manager.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/core/object_names.hpp"
 #include "game/core/scene_names.hpp"
-#include "game/core/game_time_scale.hpp"
-#include "game/level/level_deserialize.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
+#include "game/level/level_deserialize.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
 #include "services/reachability.hpp"
@@ -54,10 +54,8 @@ void LoadingScreenController::Close(std::function<void()> callback) {
     if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Pause(SoundManager::ESound::OnPlayMusic);
     GameTimeScale::Freeze(FreezeReason::Curtain);
-    if (TopRect)
-        SlideY(TopRect.get(), TopTargetPos, x)->OnComplete(std::move(callback));
-    else
-        Tweens::DelayedCall(x, std::move(callback), true)->SetOwner(this);
+    if (TopRect) SlideY(TopRect.get(), TopTargetPos, x)->OnComplete(std::move(callback));
+    else Tweens::DelayedCall(x, std::move(callback), true)->SetOwner(this);
     if (BottomRect) SlideY(BottomRect.get(), BottomTargetPos, x);
     PlaySound(SoundManager::ESound::Close);
 }
@@ -72,10 +70,8 @@ void LoadingScreenController::Open(std::function<void()> callback) {
             if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
     };
     if (TopRect) SlideY(TopRect.get(), TopBasePos, x);
-    if (BottomRect)
-        SlideY(BottomRect.get(), BottomBasePos, x)->OnComplete(std::move(opened));
-    else
-        Tweens::DelayedCall(x, std::move(opened), true)->SetOwner(this);
+    if (BottomRect) SlideY(BottomRect.get(), BottomBasePos, x)->OnComplete(std::move(opened));
+    else Tweens::DelayedCall(x, std::move(opened), true)->SetOwner(this);
     PlaySound(SoundManager::ESound::Open);
 }
 
@@ -108,7 +104,7 @@ bool LoadingScreenController::LoadScene(const std::string& sceneName, std::funct
 }
 
 Coroutine LoadingScreenController::LoadSceneRoutine(std::string sceneName, std::function<void()> OnLoadComplete,
-                                                   std::function<void()> onOpened) {
+                                                    std::function<void()> onOpened) {
     std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(sceneName);
     // Only a plain pointer goes into the awaited condition (g++ 12 frees a captured shared_ptr twice
     // there); `operation` keeps the load alive for the whole coroutine.
@@ -131,10 +127,8 @@ bool LoadingScreenController::LoadLevel(int Level) {
                 auto startMatch = [] {
                     GameObject* holder = GameObject::Find(ObjectNames::GameController);
                     GameController* match = holder ? holder->GetComponent<GameController>() : nullptr;
-                    if (match)
-                        match->Init();
-                    else
-                        Debug::LogError("The level scene has no \"GameController\" to start the match with");
+                    if (match) match->Init();
+                    else Debug::LogError("The level scene has no \"GameController\" to start the match with");
                 };
                 self->StartCoroutine(self->LoadSceneRoutine(handBuilt, startMatch, [self] {
                     if (self) self->StartMatchSpeed();

@@ -6,9 +6,10 @@
 
 void SettingsPanel::Start() {
     Ref<SettingsPanel> self = this;
-    if (SoundSwitch) SoundSwitch->onClick.AddListener([self] {
-        if (self) self->ToggleSound();
-    });
+    if (SoundSwitch)
+        SoundSwitch->onClick.AddListener([self] {
+            if (self) self->ToggleSound();
+        });
     if (MusicSlider) MusicSlider->onValueChanged.AddListener([](float v) { AudioSettings::SetMusicVolume(v); });
     if (EffectsSlider) EffectsSlider->onValueChanged.AddListener([](float v) { AudioSettings::SetEffectsVolume(v); });
 }
@@ -19,9 +20,7 @@ void SettingsPanel::OnEnable() {
     if (EffectsSlider) EffectsSlider->SetValueWithoutNotify(AudioSettings::EffectsVolume());
 }
 
-void SettingsPanel::Open() {
-    gameObject()->SetActive(true);
-}
+void SettingsPanel::Open() { gameObject()->SetActive(true); }
 
 void SettingsPanel::Close() {
     Ref<SettingsPanel> self = this;
@@ -30,10 +29,8 @@ void SettingsPanel::Close() {
         self->gameObject()->SetActive(false);
         self->onClosed.Invoke();
     };
-    if (auto* popup = GetComponent<PopupModifier>())
-        popup->DoDisable(closed);
-    else
-        closed();
+    if (auto* popup = GetComponent<PopupModifier>()) popup->DoDisable(closed);
+    else closed();
 }
 
 void SettingsPanel::ToggleSound() {

@@ -9,9 +9,9 @@
 #include "engine/render/render_system.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/core/game_time_scale.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/tanks/player_controller.hpp"
-#include "game/frontend/loading_screen_controller.hpp"
 
 namespace {
 constexpr float FreezeDelay = 0.02f;

@@ -59,8 +59,7 @@ void TutorialCoach::Show(Lesson next) {
     const LessonText& text = Texts[static_cast<int>(next)];
     if (Caption) Caption->text = text.caption;
     if (Detail) Detail->text = text.detail;
-    if (StepLabel)
-        StepLabel->text = next == Lesson::Done ? "" : std::to_string(static_cast<int>(next) + 1) + " / 3";
+    if (StepLabel) StepLabel->text = next == Lesson::Done ? "" : std::to_string(static_cast<int>(next) + 1) + " / 3";
     SetActive(DriveHint, next == Lesson::Drive);
     SetActive(FireHint, next == Lesson::Fire);
     SetActive(DonePanel, next == Lesson::Done);

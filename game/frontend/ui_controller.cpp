@@ -4,9 +4,9 @@
 
 #include "engine/core/player_prefs.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/all_cleared_notice.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
-#include "game/core/scene_names.hpp"
 
 namespace {
 void Mute(bool isMute) {
@@ -18,14 +18,16 @@ void UIController::Start() {
     bool on = PlayerPrefs::GetInt("Sound", 1) == 1;
     ShowSound(on);
     Mute(!on);
-    if (Sound) Sound->onClick.AddListener([self = Ref<UIController>(this)] {
-        if (self) Mute(!self->SoundOn);
-    });
+    if (Sound)
+        Sound->onClick.AddListener([self = Ref<UIController>(this)] {
+            if (self) Mute(!self->SoundOn);
+        });
     if (CurrentLevelCaption)
         CurrentLevelCaption->text = AllClearedNotice::EveryLevelCleared()
                                         ? "ALL CLEARED"
                                         : "LEVEL " + std::to_string(PlayerPrefs::GetInt("CurrentLevel", 1));
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(SoundManager::ESound::MenuBackgroundMusic, true, false);
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->Play(SoundManager::ESound::MenuBackgroundMusic, true, false);
 }
 
 void UIController::ShowSound(bool on) {
@@ -36,7 +38,8 @@ void UIController::ShowSound(bool on) {
 void UIController::ShowStoredSound() { ShowSound(PlayerPrefs::GetInt("Sound", 1) == 1); }
 
 void UIController::StartGame() {
-    if (LoadingScreenController* loading = LoadingScreenController::Instance()) loading->LoadScene(SceneNames::LevelPicker);
+    if (LoadingScreenController* loading = LoadingScreenController::Instance())
+        loading->LoadScene(SceneNames::LevelPicker);
 }
 
 void UIController::PlayAtCurrentLevel() {

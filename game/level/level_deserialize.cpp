@@ -13,20 +13,22 @@
 namespace {
 const std::vector<GObject> kNoObjects;
 
-const std::vector<GObject>& Entries(const std::optional<std::vector<GObject>>& list) { return list ? *list : kNoObjects; }
+const std::vector<GObject>& Entries(const std::optional<std::vector<GObject>>& list) {
+    return list ? *list : kNoObjects;
+}
 
 // Puts a placed object into the stage's switched-on list, or else into its destroyed list, by its
 // current world position.
 void SortIntoStage(GameObject* object, const StageData& sd, Stage& stage) {
     Vector3 at = object->transform()->position();
-    if (LevelRules::AnyPositionMatches(sd.projectile, at))
-        stage.projectile.push_back(object);
-    else if (LevelRules::AnyPositionMatches(sd.DestroyOnRoundStart, at))
-        stage.DestroyOnRoundStart.push_back(object);
+    if (LevelRules::AnyPositionMatches(sd.projectile, at)) stage.projectile.push_back(object);
+    else if (LevelRules::AnyPositionMatches(sd.DestroyOnRoundStart, at)) stage.DestroyOnRoundStart.push_back(object);
 }
 }  // namespace
 
-std::map<std::string, Ref<GameObject>>& LevelDeserialize::dict() { return Engine::Current().System<TemplateDict>().entries; }
+std::map<std::string, Ref<GameObject>>& LevelDeserialize::dict() {
+    return Engine::Current().System<TemplateDict>().entries;
+}
 
 GameObject* LevelDeserialize::TemplateAt(const std::string& path) {
     auto& cache = dict();
@@ -35,7 +37,9 @@ GameObject* LevelDeserialize::TemplateAt(const std::string& path) {
     return it->second.get();
 }
 
-bool LevelDeserialize::CompareVector3(Vector3 v1, Vector3 v2, float tolerance) { return LevelRules::Near(v1, v2, tolerance); }
+bool LevelDeserialize::CompareVector3(Vector3 v1, Vector3 v2, float tolerance) {
+    return LevelRules::Near(v1, v2, tolerance);
+}
 
 GameObject* LevelDeserialize::Mirroring(const GObject& item, bool setActive) {
     GameObject* source = TemplateAt(item.prefabPath);
@@ -50,7 +54,8 @@ GameObject* LevelDeserialize::Mirroring(const GObject& item, bool setActive) {
 }
 
 void LevelDeserialize::FitLaser(GameObject* emitter, const SceneData& data) {
-    const LaserData* found = data.LevelData ? LevelRules::LaserAt(*data.LevelData, emitter->transform()->position()) : nullptr;
+    const LaserData* found =
+        data.LevelData ? LevelRules::LaserAt(*data.LevelData, emitter->transform()->position()) : nullptr;
     if (!found) {
         Debug::LogWarning("Laser not found");
         return;
@@ -78,14 +83,13 @@ void LevelDeserialize::Init(const SceneData* data) {
         return;
     }
     const Ref<GameObject>& base = data->Map == MapType::Small ? SmallMap : MediumMap;
-    if (base)
-        Instantiate(base.get());
-    else
-        Debug::LogError("No arena base is set for map " + std::to_string(static_cast<int>(data->Map)));
+    if (base) Instantiate(base.get());
+    else Debug::LogError("No arena base is set for map " + std::to_string(static_cast<int>(data->Map)));
 
     GameObject* navObject = GameObject::Find(ObjectNames::Navmesh);
     Navmesh = navObject ? navObject->GetComponent<NavMeshSurface2D>() : nullptr;
-    if (!Navmesh) Debug::LogError("No \"Navmesh\" with a navigation-mesh builder: enemies will have no mesh to drive on");
+    if (!Navmesh)
+        Debug::LogError("No \"Navmesh\" with a navigation-mesh builder: enemies will have no mesh to drive on");
 
     const ::LevelData empty;
     const ::LevelData& placed = data->LevelData ? *data->LevelData : empty;
@@ -125,8 +129,7 @@ void LevelDeserialize::Init(const SceneData* data) {
     }
     if (GameObject* cannon = GameObject::Find(ObjectNames::Cannon))
         cannon->transform()->SetPosition(data->PlayerTankPosition ? data->PlayerTankPosition->toVector3() : Vector3());
-    else
-        Debug::LogError("No \"Cannon\" in the arena scene: the player's tank was not placed");
+    else Debug::LogError("No \"Cannon\" in the arena scene: the player's tank was not placed");
     if (match) match->Init();
     OnInitComplete.Invoke();
 }

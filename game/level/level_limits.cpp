@@ -51,8 +51,9 @@ std::optional<LevelLimits::Excess> LevelLimits::Exceeded(const SceneData& level)
             auto cell = std::make_pair(static_cast<long long>(std::floor(p.x / SpotSize)),
                                        static_cast<long long>(std::floor(p.y / SpotSize)));
             if (++spots[cell] > MaxOnOneSpot)
-                return Excess{".LevelData", "places more than " + std::to_string(MaxOnOneSpot) + " objects on one spot, at (" +
-                                                JsonIO::WriteText(p.x) + ", " + JsonIO::WriteText(p.y) + ")"};
+                return Excess{".LevelData", "places more than " + std::to_string(MaxOnOneSpot) +
+                                                " objects on one spot, at (" + JsonIO::WriteText(p.x) + ", " +
+                                                JsonIO::WriteText(p.y) + ")"};
         }
     return std::nullopt;
 }

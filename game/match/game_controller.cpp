@@ -149,9 +149,7 @@ Stage* GameController::CurrentStage() {
     return &stage[static_cast<size_t>(currentStage)];
 }
 
-int GameController::LevelAfter(int level) {
-    return level < std::numeric_limits<int>::max() ? level + 1 : level;
-}
+int GameController::LevelAfter(int level) { return level < std::numeric_limits<int>::max() ? level + 1 : level; }
 
 void GameController::Init() {
     SetGameState(GameState::Start);
@@ -220,8 +218,7 @@ int GameController::CheckMonsterLeft() {
     for (const Stage& st : stage) {
         if (current && st.StageNumber == current->StageNumber)
             left += static_cast<int>(std::count_if(st.monsters.begin(), st.monsters.end(), IsActive));
-        else if (!current || st.StageNumber > current->StageNumber)
-            left += static_cast<int>(st.monsters.size());
+        else if (!current || st.StageNumber > current->StageNumber) left += static_cast<int>(st.monsters.size());
     }
     WriteCounter(left, MaximumNumberOfMonster());
     return left;

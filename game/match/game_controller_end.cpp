@@ -17,14 +17,14 @@
 #include "game/core/json_read_error.hpp"
 #include "game/core/level_stars_converter.hpp"
 #include "game/core/scene_names.hpp"
-#include "game/match/popup_modifier.hpp"
-#include "services/store_review.hpp"
 #include "game/match/extend_star.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_navigation.hpp"
+#include "game/match/popup_modifier.hpp"
 #include "game/tanks/health_bar_controller.hpp"
 #include "game/tanks/player_controller.hpp"
 #include "game/tanks/player_tank.hpp"
+#include "services/store_review.hpp"
 
 namespace {
 constexpr float MenuDelaySeconds = 1.5f;

@@ -51,7 +51,8 @@ nlohmann::json MatchSummary() {
     summary["state"] = match ? nlohmann::json(GameStateName(match->GetGameState())) : nlohmann::json();
     summary["time"] = match ? match->time : 0.f;
     summary["frames"] = Time::frameCount;
-    summary["counter"] = match && match->numberOfMonsterLeft ? nlohmann::json(match->numberOfMonsterLeft->text) : nlohmann::json();
+    summary["counter"] =
+        match && match->numberOfMonsterLeft ? nlohmann::json(match->numberOfMonsterLeft->text) : nlohmann::json();
     if (const IPlayerTank* tank = FindObjectOfType<IPlayerTank>(true)) {
         // The last hit may take more than was left; the result reports what is left, never below 0.
         summary["health"] = std::max(0.f, tank->CurrentHealth());

@@ -11,8 +11,9 @@ void StageBanner::Update() {
         const int count = static_cast<int>(match->stage.size());
         const int number = static_cast<int>(stage - match->stage.data()) + 1;
         if (caption)
-            caption->text = number == count && count > 1 ? "FINAL STAGE"
-                                                         : "STAGE " + std::to_string(number) + " / " + std::to_string(count);
+            caption->text = number == count && count > 1
+                                ? "FINAL STAGE"
+                                : "STAGE " + std::to_string(number) + " / " + std::to_string(count);
     }
     if (!group) return;
     if (age < 0) {

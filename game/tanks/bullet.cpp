@@ -93,8 +93,6 @@ std::string Bullet::DestroyBulletKey() const { return DemangledName(typeid(*this
 
 void Bullet::ReleaseToPool() {
     if (!gameObject()->activeSelf()) return;
-    if (myPool)
-        myPool->Release(gameObject());
-    else
-        gameObject()->SetActive(false);
+    if (myPool) myPool->Release(gameObject());
+    else gameObject()->SetActive(false);
 }

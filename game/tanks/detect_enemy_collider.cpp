@@ -69,7 +69,8 @@ std::optional<Vector3> DetectEnemyCollider::ChooseTarget() const {
     std::stable_sort(byDistance.begin(), byDistance.end(),
                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     for (const Candidate& c : byDistance) {
-        RaycastHit2D hit = Physics2D::Raycast(from, Vector2(c.position - from), PlayerController::RayLength, player->DetectLayer);
+        RaycastHit2D hit =
+            Physics2D::Raycast(from, Vector2(c.position - from), PlayerController::RayLength, player->DetectLayer);
         if (hit && TagContains(hit.collider->gameObject(), Tags::AnyTank)) return c.position;
     }
     return std::nullopt;

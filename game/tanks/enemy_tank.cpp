@@ -61,17 +61,16 @@ void EnemyTank::Shoot(std::optional<Vector3> secondTarget) {
 }
 
 void EnemyTank::ChangePosition() {
-    if (Target && !PlayerFound)
-        RandomPosition = Target->position();
+    if (Target && !PlayerFound) RandomPosition = Target->position();
     else if (Target)
-        RandomPosition = transform()->position() +
-                         Vector3(static_cast<float>(Random::Range(WanderMin, WanderMax)),
-                                 static_cast<float>(Random::Range(WanderMin, WanderMax)), 0);
+        RandomPosition = transform()->position() + Vector3(static_cast<float>(Random::Range(WanderMin, WanderMax)),
+                                                           static_cast<float>(Random::Range(WanderMin, WanderMax)), 0);
     if (agent) agent->SetDestination(RandomPosition);
 }
 
 void EnemyTank::OnDrag(const PointerEventData&) {
-    if (GameObject* enemies = GameObject::Find(ObjectNames::Enemies)) transform()->SetParent(enemies->transform(), true);
+    if (GameObject* enemies = GameObject::Find(ObjectNames::Enemies))
+        transform()->SetParent(enemies->transform(), true);
 }
 
 void EnemyTank::ResetSleepTimer() {

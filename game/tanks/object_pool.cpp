@@ -3,7 +3,9 @@
 #include <algorithm>
 
 ObjectPool::ObjectPool(OnInstantiate instantiate, OnGet get, OnDestroy destroy, OnRelease release)
-    : onInstantiate(std::move(instantiate)), onDestroy(std::move(destroy)), onGet(std::move(get)),
+    : onInstantiate(std::move(instantiate)),
+      onDestroy(std::move(destroy)),
+      onGet(std::move(get)),
       onRelease(std::move(release)) {}
 
 GameObject* ObjectPool::Get() {

@@ -73,7 +73,9 @@ void PlayerController::Move() {
     isMoving = false;
     if (lerpStopping) {
         // The body's own velocity glides to zero; a lerp from the cached direction would never stop.
-        if (rgb) rgb->SetVelocity(Vector2::Lerp(rgb->velocity(), Vector2::zero(), Mathf::Clamp01(moveSpeed * Time::deltaTime)));
+        if (rgb)
+            rgb->SetVelocity(
+                Vector2::Lerp(rgb->velocity(), Vector2::zero(), Mathf::Clamp01(moveSpeed * Time::deltaTime)));
         return;
     }
     if (rgb) rgb->SetVelocity(Vector2::zero());

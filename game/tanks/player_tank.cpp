@@ -23,7 +23,8 @@ void PlayerTank::Start() {
 
 void PlayerTank::SetLevel(int value) {
     level = std::clamp(value, 1, std::max(1, static_cast<int>(TankLevels.size())));
-    auto shown = std::find_if(TankLevels.begin(), TankLevels.end(), [this](const TankLevel& l) { return l.Level == level; });
+    auto shown =
+        std::find_if(TankLevels.begin(), TankLevels.end(), [this](const TankLevel& l) { return l.Level == level; });
     if (shown != TankLevels.end()) {
         if (BarrelImg) BarrelImg->sprite = shown->Barrel;
         if (BodyImg) BodyImg->sprite = shown->Body;

@@ -122,8 +122,8 @@ void Tank::RegisterMuzzleFlashPool() {
     auto discard = [](Ref<GameObject> flash) {
         if (flash) ::Destroy(flash.get());
     };
-    match->AddPool(SpawnBulletKey(), std::make_shared<IPoolRegistry::GameObjectPool>(make, take, putAway, discard,
-                                                                                      FlashPoolMaxSize));
+    match->AddPool(SpawnBulletKey(),
+                   std::make_shared<IPoolRegistry::GameObjectPool>(make, take, putAway, discard, FlashPoolMaxSize));
 }
 
 void Tank::ShowMuzzleFlash() {
@@ -169,8 +169,6 @@ GameObject* Tank::MakeBullet() {
 void Tank::ArmBullet(::Bullet& shot) const {
     shot.Damage = Damage();
     const ::Bullet* authored = bullet ? bullet->GetComponent<::Bullet>() : nullptr;
-    if (const auto* bounce = GetComponent<IBounceEffect>())
-        shot.SetIsBounce(bounce->BounceTimeLeft() > 0);
-    else
-        shot.SetIsBounce(authored && authored->IsBounce());
+    if (const auto* bounce = GetComponent<IBounceEffect>()) shot.SetIsBounce(bounce->BounceTimeLeft() > 0);
+    else shot.SetIsBounce(authored && authored->IsBounce());
 }

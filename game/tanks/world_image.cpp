@@ -17,12 +17,12 @@ void WorldImage::DrawWorld(Renderer& renderer, const Camera& camera) {
     Rect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     const Sprite& sprite = *image->sprite;
     switch (image->type) {
-    case Image::Type::Simple: renderer.DrawSprite(sprite, dst, tint); break;
-    case Image::Type::Sliced: renderer.DrawSpriteSliced(sprite, dst, tint, ppu / sprite.pixelsPerUnit); break;
-    case Image::Type::Filled:
-        if (image->fillAmount() > 0)
-            renderer.DrawSpriteFilled(sprite, dst, tint, image->fillMethod, image->fillOrigin, image->fillAmount(),
-                                      image->fillClockwise);
-        break;
+        case Image::Type::Simple: renderer.DrawSprite(sprite, dst, tint); break;
+        case Image::Type::Sliced: renderer.DrawSpriteSliced(sprite, dst, tint, ppu / sprite.pixelsPerUnit); break;
+        case Image::Type::Filled:
+            if (image->fillAmount() > 0)
+                renderer.DrawSpriteFilled(sprite, dst, tint, image->fillMethod, image->fillOrigin, image->fillAmount(),
+                                          image->fillClockwise);
+            break;
     }
 }

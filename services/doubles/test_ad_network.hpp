@@ -28,7 +28,9 @@ public:
     void SetBannerExtraParameter(const std::string& id, const std::string& key, const std::string& value) override {
         calls.push_back({"extra " + key + "=" + value, AdFormat::Banner, id});
     }
-    void SetBannerBackgroundColor(const std::string& id, AdColor) override { calls.push_back({"color", AdFormat::Banner, id}); }
+    void SetBannerBackgroundColor(const std::string& id, AdColor) override {
+        calls.push_back({"color", AdFormat::Banner, id});
+    }
     void LoadAd(AdFormat f, const std::string& id) override { calls.push_back({"load", f, id}); }
     bool IsAdReady(AdFormat f, const std::string&) const override { return readyAnswer[static_cast<size_t>(f)]; }
     void ShowAd(AdFormat f, const std::string& id) override { calls.push_back({"show", f, id}); }

@@ -43,7 +43,8 @@ TEST_F(BadFilesTest, ARunGivenBadFilesOrOptionsSaysWhyAndExitsNonZero) {
         {"--level 1 --levels " + Fifo("levels.fifo").string(), 1, "is not a regular file (it is a FIFO)"},
         {"--level 1 --levels " + Write("huge.txt", "[{\"Level\": 1, \"Map\": 1e999}]").string(), 1,
          "line 1, column 22: number overflow parsing '1e999'"},
-        {"--level 1 --frames 3 --log /dev/full", 1, "the log file '/dev/full' could not be written: No space left on device"},
+        {"--level 1 --frames 3 --log /dev/full", 1,
+         "the log file '/dev/full' could not be written: No space left on device"},
         {"--frames 3 --log " + (folder / "no" / "run.log").string(), 1, "cannot write the log file"},
         {"--frames 3 --log ''", 2, "option --log needs a value, not an empty one"},
         {"--seed 1 --screenshot --frames 3", 2, "option --screenshot needs a value, not the option '--frames'"},
@@ -97,9 +98,9 @@ TEST_F(BadFilesTest, AReadOnlyDataFolderKeepsTheOldSettingsAndTheRunSaysSo) {
 }
 
 TEST_F(BadFilesTest, ControlCharactersFromALevelFileReachStderrEscaped) {
-    const fs::path levels = Write("levels.txt",
-                                  R"([{"Level": 1, "LevelData": {"Grid": [{"prefabPath": "Prefabs/\u001b[2J\u009bX",)"
-                                  R"( "transform": {"position": {"x": 0, "y": 0, "z": 0}}}]}}])");
+    const fs::path levels =
+        Write("levels.txt", R"([{"Level": 1, "LevelData": {"Grid": [{"prefabPath": "Prefabs/\u001b[2J\u009bX",)"
+                            R"( "transform": {"position": {"x": 0, "y": 0, "z": 0}}}]}}])");
     GameRun run = RunGame("--level 1 --frames 2 --levels " + levels.string());
     EXPECT_NE(run.err.find("Item path error: Prefabs/\\x1b[2J\\u009bX"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\x1b'), std::string::npos);

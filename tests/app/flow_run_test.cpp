@@ -19,8 +19,8 @@ struct GameRun {
 };
 
 GameRun Game(const std::filesystem::path& dataDir, const std::string& args) {
-    std::string command = std::string(TB_GAME_EXE) + " --headless --mute --data-dir " + dataDir.string() + " " + args +
-                          " 2>/dev/null";
+    std::string command =
+        std::string(TB_GAME_EXE) + " --headless --mute --data-dir " + dataDir.string() + " " + args + " 2>/dev/null";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -43,8 +43,9 @@ TEST(LevelRatingTest, ReadsTheSummaryLineOfAHeadlessRun) {
 }
 
 TEST(LevelRatingTest, MediansComeFromTheWinsAndStarsFromEveryRun) {
-    const std::vector<BotRunResult> runs{Played(2, true, 30, 50, 2), Played(2, true, 10, 100, 3), Played(2, false, 99, -5, 0),
-                                         Played(2, true, 20, 80, 2), Played(2, true, 40, 20, 1)};
+    const std::vector<BotRunResult> runs{Played(2, true, 30, 50, 2), Played(2, true, 10, 100, 3),
+                                         Played(2, false, 99, -5, 0), Played(2, true, 20, 80, 2),
+                                         Played(2, true, 40, 20, 1)};
     const std::vector<LevelRating> rows = LevelRatings::Rate(runs);
     ASSERT_EQ(rows.size(), 1u);
     const LevelRating& row = rows[0];
@@ -57,8 +58,8 @@ TEST(LevelRatingTest, MediansComeFromTheWinsAndStarsFromEveryRun) {
 }
 
 TEST(LevelRatingTest, HealthIsAShareOfEachRunsFullHealth) {
-    const std::vector<LevelRating> rows =
-        LevelRatings::Rate({Played(24, true, 60, 100, 2, 200), Played(24, true, 70, 150, 3, 200), Played(24, true, 80, 20, 1, 200)});
+    const std::vector<LevelRating> rows = LevelRatings::Rate(
+        {Played(24, true, 60, 100, 2, 200), Played(24, true, 70, 150, 3, 200), Played(24, true, 80, 20, 1, 200)});
     EXPECT_FLOAT_EQ(rows[0].medianHealthShare, 0.5f);
 }
 

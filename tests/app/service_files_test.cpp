@@ -55,14 +55,14 @@ TEST(ServiceFilesTest, AHeadlessWinWritesBothFilesWithTheTablesNamesAndParameter
     ASSERT_NE(impression, nullptr);
     std::vector<std::string> names;
     for (const nlohmann::json& p : (*impression)["params"]) names.push_back(p[0]);
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                                               "currency"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
     EXPECT_TRUE((*impression)["params"][4][1].is_number());
 
-    const std::vector<std::string> known = {"level_start", "level_complete", "level_fail", "ad_inter_load",
-                                            "ad_inter_fail", "ad_inter_show", "ad_inter_click", "ads_reward_offer",
-                                            "ads_reward_show", "ads_reward_click", "ads_reward_complete",
-                                            "ads_reward_fail", "ad_impression"};
+    const std::vector<std::string> known = {
+        "level_start",         "level_complete",  "level_fail",       "ad_inter_load",   "ad_inter_fail",
+        "ad_inter_show",       "ad_inter_click",  "ads_reward_offer", "ads_reward_show", "ads_reward_click",
+        "ads_reward_complete", "ads_reward_fail", "ad_impression"};
     for (const nlohmann::json& line : analytics) {
         if (!line.contains("event")) continue;
         EXPECT_NE(std::find(known.begin(), known.end(), line["event"]), known.end()) << line.dump();

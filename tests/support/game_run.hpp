@@ -23,8 +23,8 @@ inline GameRun RunGame(const std::string& args, const std::filesystem::path& dat
     const std::filesystem::path scratch = MakeTempFolder("tb-run");
     const std::filesystem::path data = dataDir.empty() ? scratch / "data" : dataDir;
     const std::filesystem::path errFile = scratch / "stderr.txt";
-    std::string command = std::string(TB_GAME_EXE) + " --headless --data-dir '" + data.string() + "' " + args +
-                          " 2>'" + errFile.string() + "'";
+    std::string command = std::string(TB_GAME_EXE) + " --headless --data-dir '" + data.string() + "' " + args + " 2>'" +
+                          errFile.string() + "'";
     GameRun run{-1, "", ""};
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,9 +17,9 @@
 #include "engine/core/text_resources.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/scene_data_conveter.hpp"
+#include "tests/support/files.hpp"
 #include "tools/level_checker.hpp"
 #include "tools/levels_command.hpp"
-#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +54,9 @@ SceneData SmallLevel(int number) {
     return s;
 }
 
-std::string Text(const std::vector<SceneData>& levels) { return GameSystem::SceneListConverter().createJSONText(levels); }
+std::string Text(const std::vector<SceneData>& levels) {
+    return GameSystem::SceneListConverter().createJSONText(levels);
+}
 
 class LevelsCommandTest : public ::testing::Test {
 protected:
@@ -100,7 +102,8 @@ TEST_F(LevelsCommandTest, CheckReportsEachProblemWithItsPlace) {
         std::vector<std::string> expected;  // the start of each problem line
     };
     const Case cases[] = {
-        {"unknown template", [](SceneData& s) { s.LevelData->Grid->at(0).prefabPath = "Prefabs/Grid/Wal"; },
+        {"unknown template",
+         [](SceneData& s) { s.LevelData->Grid->at(0).prefabPath = "Prefabs/Grid/Wal"; },
          {"$[0].LevelData.Grid[0].prefabPath: unknown template path \"Prefabs/Grid/Wal\""}},
         {"monster differs in rotation only",
          [](SceneData& s) { s.StageData->at(0).monsters->at(0).transform->rotation->z = 0; },
@@ -109,12 +112,14 @@ TEST_F(LevelsCommandTest, CheckReportsEachProblemWithItsPlace) {
          [](SceneData& s) { s.LevelData->Lasers->at(0).BasePosition->position->x = 0.0001f; },
          {"$[0].LevelData.Lasers[0].BasePosition: at (1e-04, 0.0, 0.0) matches no placed laser",
           "$[0].LevelData.Projectiles[1]: laser at (0.0, 0.0, 0.0) has no entry in Lasers"}},
-        {"laser without data", [](SceneData& s) { s.LevelData->Lasers->clear(); },
+        {"laser without data",
+         [](SceneData& s) { s.LevelData->Lasers->clear(); },
          {"$[0].LevelData.Projectiles[1]: laser at (0.0, 0.0, 0.0) has no entry in Lasers"}},
         {"stage pickup that is not placed",
          [](SceneData& s) { s.StageData->at(0).projectile->at(0).transform->position->y = 3.001f; },
          {"$[0].StageData[0].projectile[0]: matches no placed pickup or grid piece"}},
-        {"placed object without a place", [](SceneData& s) { s.LevelData->Enemies->at(0).transform.reset(); },
+        {"placed object without a place",
+         [](SceneData& s) { s.LevelData->Enemies->at(0).transform.reset(); },
          {"$[0].LevelData.Enemies[0].transform: has no position",
           "$[0].StageData[0].monsters[0]: matches no entry of Enemies"}},
         // An absent list is left out of the text and reads back as the empty list.
@@ -152,59 +157,78 @@ TEST_F(LevelsCommandTest, CheckFindsWhatCannotBePlayedAndWhatIsSurelyAMistake) {
         std::vector<std::string> expected;  // the start of each problem line
     };
     const Case cases[] = {
-        {"player outside the arena", [](SceneData& s) { s.PlayerTankPosition = MyVector3(-12, 0, 0); },
+        {"player outside the arena",
+         [](SceneData& s) { s.PlayerTankPosition = MyVector3(-12, 0, 0); },
          {"$[0].PlayerTankPosition: the player's tank starts at (-12.0, 0.0), outside the arena"}},
-        {"player inside a wall", [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", -7, 0, 2, 2)); },
+        {"player inside a wall",
+         [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", -7, 0, 2, 2)); },
          {"$[0].PlayerTankPosition: the player's tank starts inside a wall, at (-7.0, 0.0)"}},
-        {"enemy outside the arena", [](SceneData& s) { MoveEnemy(s, 20, 2); },
+        {"enemy outside the arena",
+         [](SceneData& s) { MoveEnemy(s, 20, 2); },
          {"$[0].LevelData.Enemies[0]: enemy at (20.0, 2.0) is outside the arena"}},
-        {"enemy inside a wall", [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", 6, 2, 2, 2)); },
+        {"enemy inside a wall",
+         [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", 6, 2, 2, 2)); },
          {"$[0].LevelData.Enemies[0]: enemy at (6.0, 2.0) is inside a wall"}},
-        {"enemy walled off", [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", 3, 0, 1, 16)); },
+        {"enemy walled off",
+         [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", 3, 0, 1, 16)); },
          {"$[0].LevelData.Enemies[0]: enemy at (6.0, 2.0) cannot be reached from the player's start"}},
         {"pickup and enemy walled off from the start",
          [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", -5, 0, 1, 16)); },
          {"$[0].LevelData.Enemies[0]: enemy at (6.0, 2.0) cannot be reached",
           "$[0].LevelData.Projectiles[0]: warning: pickup at (-3.0, 3.0) cannot be reached"}},
         {"crates are no wall: a tank shoots through them",
-         [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Crate", 3, 0, 1, 16)); }, {}},
+         [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Crate", 3, 0, 1, 16)); },
+         {}},
         {"pickup outside the arena",
          [](SceneData& s) {
              s.LevelData->Projectiles->at(0).transform->position->y = 7;
              s.StageData->at(0).projectile->at(0).transform->position->y = 7;
          },
          {"$[0].LevelData.Projectiles[0]: warning: pickup at (-3.0, 7.0) is outside the arena"}},
-        {"pickup inside a wall", [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", -3, 3, 1, 1)); },
+        {"pickup inside a wall",
+         [](SceneData& s) { s.LevelData->Grid->push_back(Scaled("Prefabs/Grid/Wall", -3, 3, 1, 1)); },
          {"$[0].LevelData.Projectiles[0]: warning: pickup at (-3.0, 3.0) is inside a wall"}},
         {"enemy entry with a pickup's template",
          [](SceneData& s) { s.LevelData->Enemies->at(0).prefabPath = "Prefabs/Projectile/Heal"; },
          {"$[0].LevelData.Enemies[0].prefabPath: \"Prefabs/Projectile/Heal\" is not an enemy tank's template"}},
-        {"zero scale", [](SceneData& s) { s.LevelData->Grid->at(0).transform->scale->x = 0; },
+        {"zero scale",
+         [](SceneData& s) { s.LevelData->Grid->at(0).transform->scale->x = 0; },
          {"$[0].LevelData.Grid[0].transform.scale: scale (0.0, 1.0, 1.0) must be above 0"}},
-        {"negative scale", [](SceneData& s) { s.LevelData->Projectiles->at(0).transform->scale->y = -1; },
+        {"negative scale",
+         [](SceneData& s) { s.LevelData->Projectiles->at(0).transform->scale->y = -1; },
          {"$[0].LevelData.Projectiles[0].transform.scale: scale (1.0, -1.0, 1.0) must be above 0"}},
-        {"absurd scale", [](SceneData& s) { s.LevelData->Grid->at(0).transform->scale->x = 1000; },
+        {"absurd scale",
+         [](SceneData& s) { s.LevelData->Grid->at(0).transform->scale->x = 1000; },
          {"$[0].LevelData.Grid[0].transform.scale: scale (1000.0, 1.0, 1.0) is beyond 50"}},
-        {"neither base", [](SceneData& s) { s.Map = static_cast<MapType>(7); },
+        {"neither base",
+         [](SceneData& s) { s.Map = static_cast<MapType>(7); },
          {"$[0].Map: warning: map 7 is neither base (0 small, 1 medium); the medium base is built"}},
-        {"no stages", [](SceneData& s) { s.StageData->clear(); },
+        {"no stages",
+         [](SceneData& s) { s.StageData->clear(); },
          {"$[0].StageData: has no stages: the level would be won the moment it starts"}},
-        {"the only stage switches on no enemy", [](SceneData& s) { s.StageData->at(0).monsters->clear(); },
+        {"the only stage switches on no enemy",
+         [](SceneData& s) { s.StageData->at(0).monsters->clear(); },
          {"$[0].StageData[0].monsters: warning: switches on no enemy",
           "$[0].StageData: no stage switches on an enemy"}},
-        {"one empty stage among others", [](SceneData& s) { s.StageData->push_back(StageData()); },
+        {"one empty stage among others",
+         [](SceneData& s) { s.StageData->push_back(StageData()); },
          {"$[0].StageData[1].monsters: warning: switches on no enemy"}},
-        {"the highest level number", [](SceneData& s) { s.Level = std::numeric_limits<int>::max(); },
+        {"the highest level number",
+         [](SceneData& s) { s.Level = std::numeric_limits<int>::max(); },
          {"$[0].Level: level 2147483647 cannot be played through"}},
-        {"level 1000", [](SceneData& s) { s.Level = 1000; }, {"$[0].Level: level 1000 cannot be built from the level file"}},
+        {"level 1000",
+         [](SceneData& s) { s.Level = 1000; },
+         {"$[0].Level: level 1000 cannot be built from the level file"}},
         {"more objects than a level holds",
          [](SceneData& s) {
-             for (int i = 0; i < 501; ++i) s.LevelData->Grid->push_back(Placed("Prefabs/Grid/Wall", i % 25 * 0.7f - 8, i / 25 * 0.4f - 4));
+             for (int i = 0; i < 501; ++i)
+                 s.LevelData->Grid->push_back(Placed("Prefabs/Grid/Wall", i % 25 * 0.7f - 8, i / 25 * 0.4f - 4));
          },
          {"$[0].LevelData: places 505 objects; a level holds at most 500; the level is not built"}},
         {"thousands of pickups on one point",
          [](SceneData& s) {
-             for (int i = 0; i < 5000; ++i) s.LevelData->Projectiles->push_back(Placed("Prefabs/Projectile/Heal", 1, 1));
+             for (int i = 0; i < 5000; ++i)
+                 s.LevelData->Projectiles->push_back(Placed("Prefabs/Projectile/Heal", 1, 1));
          },
          {"$[0].LevelData: places 5004 objects"}},
         {"a stack on one spot",
@@ -228,8 +252,9 @@ TEST_F(LevelsCommandTest, WarningsAloneStillPassTheCheck) {
     level.Map = static_cast<MapType>(7);
     fs::path file = Write("warned.txt", Text({level}));
     EXPECT_EQ(Run({"check", file.string()}), 0);
-    EXPECT_EQ(out.str(), file.string() + ": $[0].Map: warning: map 7 is neither base (0 small, 1 medium); the medium "
-                                         "base is built\nok, with 1 warning\n");
+    EXPECT_EQ(out.str(), file.string() +
+                             ": $[0].Map: warning: map 7 is neither base (0 small, 1 medium); the medium "
+                             "base is built\nok, with 1 warning\n");
     level.StageData->clear();
     EXPECT_EQ(Run({"check", Write("broken.txt", Text({level})).string()}), 1);
 }
@@ -280,7 +305,7 @@ TEST_F(LevelsCommandTest, CheckSurvivesTruncatedAndScrambledFiles) {
         inputs.push_back(s);
     }
     inputs.push_back(std::string(100000, '[') + std::string(100000, ']'));
-    inputs.push_back("[" + std::string(50000, '{') );
+    inputs.push_back("[" + std::string(50000, '{'));
     for (const std::string& input : inputs) {
         std::vector<std::string> problems;
         ASSERT_NO_THROW(problems = LevelChecker::Check(input)) << input;
@@ -299,10 +324,9 @@ TEST_F(LevelsCommandTest, ListShowsWhatEachLevelHolds) {
               "level 1  map Small  stages 1  enemies 1  pickups 1  grid 1  lasers 1\n"
               "level 2  map Small  stages 2  enemies 1,0  pickups 1  grid 1  lasers 1\n");
     EXPECT_EQ(Run({"list", "--json", "--levels", (folder / "dat.txt").string()}), 0);
-    EXPECT_EQ(out.str(),
-              R"([{"Level":1,"Map":0,"Stages":1,"EnemiesPerStage":[1],"Pickups":1,"Grid":1,"Lasers":1},)"
-              R"({"Level":2,"Map":0,"Stages":2,"EnemiesPerStage":[1,0],"Pickups":1,"Grid":1,"Lasers":1}])"
-              "\n");
+    EXPECT_EQ(out.str(), R"([{"Level":1,"Map":0,"Stages":1,"EnemiesPerStage":[1],"Pickups":1,"Grid":1,"Lasers":1},)"
+                         R"({"Level":2,"Map":0,"Stages":2,"EnemiesPerStage":[1,0],"Pickups":1,"Grid":1,"Lasers":1}])"
+                         "\n");
     EXPECT_EQ(Run({"list", "--levels", Write("bad.txt", "[{").string()}), 1);
     EXPECT_NE(err.str().find("bad.txt"), std::string::npos);
 }
@@ -382,7 +406,9 @@ TEST_F(LevelsCommandTest, ANumberBeyondAnyRangeGetsItsPlace) {
 
 TEST_F(LevelsCommandTest, ControlCharactersFromTheFileArePrintedEscaped) {
     SceneData level = SmallLevel(1);
-    level.LevelData->Grid->at(0).prefabPath = "Prefabs/\x1b]0;title\x07\xc2\x9b" "2J";
+    level.LevelData->Grid->at(0).prefabPath =
+        "Prefabs/\x1b]0;title\x07\xc2\x9b"
+        "2J";
     const fs::path file = Write("levels.txt", Text({level}));
     EXPECT_EQ(Run({"check", file.string()}), 1);
     EXPECT_NE(out.str().find("unknown template path \"Prefabs/\\x1b]0;title\\x07\\u009b2J\""), std::string::npos)
@@ -398,9 +424,15 @@ TEST_F(LevelsCommandTest, AStaleTemporaryFileOfTheLevelFileIsRemovedByTheNextAdd
 }
 
 TEST_F(LevelsCommandTest, CommandLinesItCannotUnderstandExitWithTwo) {
-    const std::vector<std::vector<std::string>> cases = {
-        {}, {"frobnicate"}, {"check"}, {"check", "a", "b"}, {"list", "--levels"}, {"list", "--levels", "--json"}, {"list", "--wat"},
-        {"add"}, {"check", "x", "--json"}};
+    const std::vector<std::vector<std::string>> cases = {{},
+                                                         {"frobnicate"},
+                                                         {"check"},
+                                                         {"check", "a", "b"},
+                                                         {"list", "--levels"},
+                                                         {"list", "--levels", "--json"},
+                                                         {"list", "--wat"},
+                                                         {"add"},
+                                                         {"check", "x", "--json"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args.empty() ? "(none)" : args[0]);
         EXPECT_EQ(Run(args), 2);

@@ -62,8 +62,8 @@ inline std::to_chars_result ShortestFloat(char* first, char* last, float value) 
             exponentForm[exponentLength++] = '.';
             for (int i = 1; i < count; ++i) exponentForm[exponentLength++] = digits[i];
         }
-        exponentLength += std::snprintf(exponentForm + exponentLength, sizeof exponentForm - exponentLength,
-                                   "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        exponentLength += std::snprintf(exponentForm + exponentLength, sizeof exponentForm - exponentLength, "e%c%02d",
+                                        exponent < 0 ? '-' : '+', std::abs(exponent));
         if (fixedLength <= exponentLength) std::memcpy(out, fixed, fixedLength), out += fixedLength;
         else std::memcpy(out, exponentForm, exponentLength), out += exponentLength;
     }

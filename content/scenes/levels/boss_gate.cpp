@@ -15,7 +15,8 @@ void BuildBossGate() {
     a.FixedBeam({-7, 4.6f}, 0);
     a.TimedLaser({4.5f, 5.6f}, {4.5f, 3.4f}, false);
     std::vector<GameObject*> fort;
-    for (Vector2 at : {Vector2{6.8f, 1.3f}, Vector2{6.8f, 0}, Vector2{6.8f, -1.3f}, Vector2{8, 2.1f}, Vector2{8, -2.1f}})
+    for (Vector2 at :
+         {Vector2{6.8f, 1.3f}, Vector2{6.8f, 0}, Vector2{6.8f, -1.3f}, Vector2{8, 2.1f}, Vector2{8, -2.1f}})
         fort.push_back(a.Crate(at));
     a.Crate({-1, 0});
     a.Pickup("Heal", {-8, 3.6f});
@@ -26,7 +27,8 @@ void BuildBossGate() {
     a.AddStage({a.Enemy(EnemyTankPath, {8.5f, 4.2f}), a.Enemy(EnemyTankPath, {8.5f, -4.2f}),
                 a.Enemy(MinionTankPath, {10.3f, 3}), a.Enemy(MinionTankPath, {10.3f, -3})});
     a.AddStage({a.Enemy(EnemyTankPath, {10.3f, 4.8f}), a.Enemy(EnemyTankPath, {10.3f, -4.8f}),
-                a.Enemy(EnemyTankPath, {8.6f, 0}), a.Enemy(MinionTankPath, {5.5f, 5}), a.Enemy(MinionTankPath, {5.5f, -5})});
+                a.Enemy(EnemyTankPath, {8.6f, 0}), a.Enemy(MinionTankPath, {5.5f, 5}),
+                a.Enemy(MinionTankPath, {5.5f, -5})});
     a.AddStage({a.Enemy(EliteTankPath, {9.5f, 4.8f}), a.Enemy(EliteTankPath, {9.5f, -4.8f}),
                 a.Enemy(MinionTankPath, {5.5f, 5}), a.Enemy(MinionTankPath, {5.5f, -5})},
                {triple});

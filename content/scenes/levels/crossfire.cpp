@@ -33,12 +33,14 @@ void BuildCrossfire() {
                 a.Enemy(MinionTankPath, {7, -1})},
                {shield});
     a.AddStage({a.Enemy(EliteTankPath, {10.5f, 1.5f}), a.Enemy(EliteTankPath, {10.5f, -1.5f}),
-                a.Enemy(EnemyTankPath, {8, 4.6f}), a.Enemy(EnemyTankPath, {8, -4.6f}), a.Enemy(MinionTankPath, {11, 0})});
+                a.Enemy(EnemyTankPath, {8, 4.6f}), a.Enemy(EnemyTankPath, {8, -4.6f}),
+                a.Enemy(MinionTankPath, {11, 0})});
     a.Ambush({10, 4.8f}, {waitingTop});
     a.Ambush({10, -4.8f}, {waitingBottom});
-    a.AddStage({a.Enemy(BossTankPath, {10.2f, 0}), a.Enemy(EliteTankPath, {8, 4.6f}), a.Enemy(EliteTankPath, {8, -4.6f}),
-                a.Enemy(MinionTankPath, {11, 2.2f}), a.Enemy(MinionTankPath, {11, -2.2f})},
-               {triple, heal});
+    a.AddStage(
+        {a.Enemy(BossTankPath, {10.2f, 0}), a.Enemy(EliteTankPath, {8, 4.6f}), a.Enemy(EliteTankPath, {8, -4.6f}),
+         a.Enemy(MinionTankPath, {11, 2.2f}), a.Enemy(MinionTankPath, {11, -2.2f})},
+        {triple, heal});
     a.PlayerStart({-10, 0});
     a.Finish();
 }

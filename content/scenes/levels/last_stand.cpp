@@ -26,19 +26,22 @@ void BuildLastStand() {
     GameObject* triple = a.Pickup("TripleShot", {0, -5.5f}, false);
     GameObject* heal = a.Pickup("Heal", {-9.5f, 1.8f}, false);
 
-    a.AddStage({a.Enemy(EnemyTankPath, {9, 4.5f}), a.Enemy(EnemyTankPath, {9, -4.5f}), a.Enemy(EnemyTankPath, {11, 5.5f}),
-                a.Enemy(MinionTankPath, {11, 2.5f}), a.Enemy(MinionTankPath, {11, -2.5f})});
-    a.AddStage({a.Enemy(EliteTankPath, {9.5f, 5.6f}), a.Enemy(EliteTankPath, {9.5f, -5.6f}), a.Enemy(EliteTankPath, {11, 3}),
-                a.Enemy(MinionTankPath, {6, 5.6f}), a.Enemy(MinionTankPath, {6, -5.6f})},
-               {triple});
+    a.AddStage({a.Enemy(EnemyTankPath, {9, 4.5f}), a.Enemy(EnemyTankPath, {9, -4.5f}),
+                a.Enemy(EnemyTankPath, {11, 5.5f}), a.Enemy(MinionTankPath, {11, 2.5f}),
+                a.Enemy(MinionTankPath, {11, -2.5f})});
+    a.AddStage(
+        {a.Enemy(EliteTankPath, {9.5f, 5.6f}), a.Enemy(EliteTankPath, {9.5f, -5.6f}), a.Enemy(EliteTankPath, {11, 3}),
+         a.Enemy(MinionTankPath, {6, 5.6f}), a.Enemy(MinionTankPath, {6, -5.6f})},
+        {triple});
     a.AddStage({a.Enemy(BossTankPath, {9, 0}), a.Enemy(EliteTankPath, {11, 4.6f}), a.Enemy(EliteTankPath, {11, -4.6f})},
                {shield}, bunker);
-    a.AddStage({a.Enemy(EliteTankPath, {10.5f, 5.5f}), a.Enemy(EliteTankPath, {10.5f, -5.5f}), a.Enemy(EliteTankPath, {9, 0}),
-                a.Enemy(EnemyTankPath, {11.2f, 2}), a.Enemy(EnemyTankPath, {11.2f, -2})});
-    a.AddStage({a.Enemy(BossTankPath, {10, 4.6f}), a.Enemy(BossTankPath, {10, -4.6f}), a.Enemy(BossTankPath, {11.2f, 0}),
-                a.Enemy(EliteTankPath, {8.5f, 2}),
-                a.Enemy(EliteTankPath, {8.5f, -2})},
-               {heal});
+    a.AddStage({a.Enemy(EliteTankPath, {10.5f, 5.5f}), a.Enemy(EliteTankPath, {10.5f, -5.5f}),
+                a.Enemy(EliteTankPath, {9, 0}), a.Enemy(EnemyTankPath, {11.2f, 2}),
+                a.Enemy(EnemyTankPath, {11.2f, -2})});
+    a.AddStage(
+        {a.Enemy(BossTankPath, {10, 4.6f}), a.Enemy(BossTankPath, {10, -4.6f}), a.Enemy(BossTankPath, {11.2f, 0}),
+         a.Enemy(EliteTankPath, {8.5f, 2}), a.Enemy(EliteTankPath, {8.5f, -2})},
+        {heal});
     a.PlayerStart({-10, 0});
     a.Finish();
 }

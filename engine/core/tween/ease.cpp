@@ -46,36 +46,45 @@ float Easing::Evaluate(Ease ease, float t) {
         case Ease::Linear: return t;
         case Ease::InQuad: return PowerIn(t, 2);
         case Ease::OutQuad: return PowerOut(t, 2);
-        case Ease::InOutQuad: return InOut(t, [](float u) { return PowerIn(u, 2); }, [](float u) { return PowerOut(u, 2); });
+        case Ease::InOutQuad:
+            return InOut(
+                t, [](float u) { return PowerIn(u, 2); }, [](float u) { return PowerOut(u, 2); });
         case Ease::InCubic: return PowerIn(t, 3);
         case Ease::OutCubic: return PowerOut(t, 3);
-        case Ease::InOutCubic: return InOut(t, [](float u) { return PowerIn(u, 3); }, [](float u) { return PowerOut(u, 3); });
+        case Ease::InOutCubic:
+            return InOut(
+                t, [](float u) { return PowerIn(u, 3); }, [](float u) { return PowerOut(u, 3); });
         case Ease::InQuart: return PowerIn(t, 4);
         case Ease::OutQuart: return PowerOut(t, 4);
-        case Ease::InOutQuart: return InOut(t, [](float u) { return PowerIn(u, 4); }, [](float u) { return PowerOut(u, 4); });
+        case Ease::InOutQuart:
+            return InOut(
+                t, [](float u) { return PowerIn(u, 4); }, [](float u) { return PowerOut(u, 4); });
         case Ease::InSine: return 1.f - std::cos(t * kPi * 0.5f);
         case Ease::OutSine: return std::sin(t * kPi * 0.5f);
         case Ease::InOutSine: return 0.5f * (1.f - std::cos(t * kPi));
         case Ease::InExpo: return std::exp2(10.f * t - 10.f);
         case Ease::OutExpo: return 1.f - std::exp2(-10.f * t);
         case Ease::InOutExpo:
-            return InOut(t, [](float u) { return std::exp2(10.f * u - 10.f); },
-                         [](float u) { return 1.f - std::exp2(-10.f * u); });
+            return InOut(
+                t, [](float u) { return std::exp2(10.f * u - 10.f); },
+                [](float u) { return 1.f - std::exp2(-10.f * u); });
         case Ease::InBack: return t * t * ((kBack + 1.f) * t - kBack);
         case Ease::OutBack: {
             float u = t - 1.f;
             return 1.f + u * u * ((kBack + 1.f) * u + kBack);
         }
         case Ease::InOutBack:
-            return InOut(t, [](float u) { return u * u * ((kBackInOut + 1.f) * u - kBackInOut); },
-                         [](float u) {
-                             float v = u - 1.f;
-                             return 1.f + v * v * ((kBackInOut + 1.f) * v + kBackInOut);
-                         });
+            return InOut(
+                t, [](float u) { return u * u * ((kBackInOut + 1.f) * u - kBackInOut); },
+                [](float u) {
+                    float v = u - 1.f;
+                    return 1.f + v * v * ((kBackInOut + 1.f) * v + kBackInOut);
+                });
         case Ease::InBounce: return 1.f - BounceOut(1.f - t);
         case Ease::OutBounce: return BounceOut(t);
         case Ease::InOutBounce:
-            return InOut(t, [](float u) { return 1.f - BounceOut(1.f - u); }, BounceOut);
+            return InOut(
+                t, [](float u) { return 1.f - BounceOut(1.f - u); }, BounceOut);
     }
     return t;
 }

@@ -57,7 +57,8 @@ bool Sequence::CanChange() const {
 bool Sequence::Adopt(const std::shared_ptr<Tween>& tween) {
     if (!CanChange()) return false;
     if (!tween || tween.get() == this || tween->parent || tween->Touched() || !tween->alive) {
-        Debug::LogError("Tween: only a live tween that has not started and is in no other sequence can join a sequence");
+        Debug::LogError(
+            "Tween: only a live tween that has not started and is in no other sequence can join a sequence");
         return false;
     }
     tween->parent = this;
@@ -68,8 +69,8 @@ bool Sequence::Adopt(const std::shared_ptr<Tween>& tween) {
 void Sequence::Place(Entry entry) {
     if (entry.tween) length = std::max(length, entry.at + entry.tween->FullDuration());
     // Keep the timeline ordered by start time; equal times keep the order they were added in.
-    auto at = std::upper_bound(entries.begin(), entries.end(), entry.at,
-                               [](float t, const Entry& e) { return t < e.at; });
+    auto at =
+        std::upper_bound(entries.begin(), entries.end(), entry.at, [](float t, const Entry& e) { return t < e.at; });
     entries.insert(at, std::move(entry));
 }
 

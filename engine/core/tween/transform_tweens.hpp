@@ -27,8 +27,8 @@ std::shared_ptr<Tweener<float>> DORotate(Transform* transform, Vector3 endValue,
 std::shared_ptr<Tweener<float>> DOLocalRotate(Transform* transform, Vector3 endValue, float duration,
                                               RotateMode mode = RotateMode::Fast);
 // Local scale pushed by `punch` and swinging back to where it was (see Tweens::Punch).
-std::shared_ptr<Tweener<float>> DOPunchScale(Transform* transform, Vector3 punch, float duration,
-                                             int vibrato = 10, float elasticity = 1.f);
+std::shared_ptr<Tweener<float>> DOPunchScale(Transform* transform, Vector3 punch, float duration, int vibrato = 10,
+                                             float elasticity = 1.f);
 // World position jolted in the XY plane and back to where it was (see Tweens::Shake).
 std::shared_ptr<Tweener<float>> DOShakePosition(Transform* transform, float duration, Vector3 strength,
                                                 int vibrato = 10, float randomness = 90.f);

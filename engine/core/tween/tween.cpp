@@ -220,6 +220,4 @@ float Tween::Position() const {
     return delay + LoopDuration() * static_cast<float>(loop) + loopTime;
 }
 
-float Tween::FullDuration() const {
-    return loops < 0 ? kForever : delay + LoopDuration() * static_cast<float>(loops);
-}
+float Tween::FullDuration() const { return loops < 0 ? kForever : delay + LoopDuration() * static_cast<float>(loops); }

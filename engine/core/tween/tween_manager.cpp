@@ -15,9 +15,7 @@ TweenManager* TweenManager::Current() {
     return Engine::HasCurrent() ? &Engine::Current().System<TweenManager>() : nullptr;
 }
 
-void TweenManager::Add(std::shared_ptr<Tween> tween) {
-    (ticking ? added : tweens).push_back(std::move(tween));
-}
+void TweenManager::Add(std::shared_ptr<Tween> tween) { (ticking ? added : tweens).push_back(std::move(tween)); }
 
 void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
     Prune();

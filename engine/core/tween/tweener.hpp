@@ -33,7 +33,8 @@ protected:
         float eased = Easing::Evaluate(this->ease, t);
         if (this->loopType == LoopType::Incremental && loopIndex > 0) {
             float times = static_cast<float>(loopIndex);
-            setter(TweenMath::Lerp(TweenMath::Extend(from, to, times), TweenMath::Extend(from, to, times + 1.f), eased));
+            setter(
+                TweenMath::Lerp(TweenMath::Extend(from, to, times), TweenMath::Extend(from, to, times + 1.f), eased));
         } else {
             setter(TweenMath::Lerp(from, to, eased));
         }

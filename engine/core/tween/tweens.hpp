@@ -11,14 +11,14 @@
 
 namespace Tweens {
 // From the getter's value when the tween starts (after its delay) to `endValue`, default ease OutQuad.
-std::shared_ptr<Tweener<float>> To(std::function<float()> getter, std::function<void(float)> setter,
-                                   float endValue, float duration);
+std::shared_ptr<Tweener<float>> To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+                                   float duration);
 std::shared_ptr<Tweener<Vector2>> To(std::function<Vector2()> getter, std::function<void(Vector2)> setter,
                                      Vector2 endValue, float duration);
 std::shared_ptr<Tweener<Vector3>> To(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                                      Vector3 endValue, float duration);
-std::shared_ptr<Tweener<Color>> To(std::function<Color()> getter, std::function<void(Color)> setter,
-                                   Color endValue, float duration);
+std::shared_ptr<Tweener<Color>> To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+                                   float duration);
 // A 0 → 1 tween for shapes of its own: `onStart` runs as it starts (read start values there) and
 // `apply` receives the eased progress (beyond 1 on Incremental loops).
 std::shared_ptr<Tweener<float>> Progress(std::function<void()> onStart, std::function<void(float)> apply,

@@ -15,7 +15,9 @@ public:
         calls.push_back("start " + std::to_string(id) + " " + clip->name() + " pitch " + Num(pitch) +
                         (loop ? " loop" : "") + " vol " + Num(volume));
     }
-    void SetPaused(int id, bool paused) override { calls.push_back((paused ? "pause " : "resume ") + std::to_string(id)); }
+    void SetPaused(int id, bool paused) override {
+        calls.push_back((paused ? "pause " : "resume ") + std::to_string(id));
+    }
     void SetVolume(int id, float volume) override { calls.push_back("vol " + std::to_string(id) + " " + Num(volume)); }
     void Stop(int id) override { calls.push_back("stop " + std::to_string(id)); }
 

@@ -10,7 +10,8 @@
 
 namespace {
 std::shared_ptr<const AudioClip> Clip(float seconds) {
-    return std::make_shared<const AudioClip>("tone", 1000, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.2f));
+    return std::make_shared<const AudioClip>("tone", 1000,
+                                             std::vector<float>(static_cast<size_t>(seconds * 1000), 0.2f));
 }
 
 class AudioSourceTest : public ::testing::Test {

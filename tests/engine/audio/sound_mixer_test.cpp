@@ -18,8 +18,10 @@ std::shared_ptr<const AudioClip> Clip(const std::string& name, float seconds) {
 class SoundMixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mixer.AddGroup({.name = "shot", .variations = {Clip("shot_a", 0.5f), Clip("shot_b", 0.5f), Clip("shot_c", 0.5f)},
-                        .pitchVariation = 0.1f, .maxVoices = 100});
+        mixer.AddGroup({.name = "shot",
+                        .variations = {Clip("shot_a", 0.5f), Clip("shot_b", 0.5f), Clip("shot_c", 0.5f)},
+                        .pitchVariation = 0.1f,
+                        .maxVoices = 100});
         mixer.AddGroup({.name = "click", .variations = {Clip("click", 0.1f)}, .volume = 0.8f, .maxVoices = 2});
         mixer.AddGroup({.name = "music", .variations = {Clip("music", 2.f)}, .loop = true});
     }
@@ -121,7 +123,8 @@ TEST_F(SoundMixerTest, ForcedMuteSilencesWhateverTheGameMuteSays) {
         bool muted;
         bool silenced;
     };
-    for (Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}, Case{true, true, true}}) {
+    for (Case c :
+         {Case{false, false, false}, Case{false, true, true}, Case{true, false, true}, Case{true, true, true}}) {
         mixer.SetForcedMute(c.forced);
         c.muted ? mixer.MuteAll() : mixer.UnmuteAll();
         EXPECT_EQ(mixer.IsSilenced(), c.silenced) << c.forced << c.muted;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/core/app_paths.hpp"
 #include "tests/support/files.hpp"
@@ -12,9 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 class AppPathsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = test_files::MakeTempFolder("paths-test");
-    }
+    void SetUp() override { folder = test_files::MakeTempFolder("paths-test"); }
     void TearDown() override {
         AppPaths::SetDataFolder({});
         AppPaths::SetResourceFolder({});

@@ -8,9 +8,7 @@
 namespace {
 class Probe : public Component {};
 
-TEST(DebugChecksDeathTest, UsingTheEngineWhenNoneRunsStops) {
-    EXPECT_DEATH(Engine::Current(), "no Engine is running");
-}
+TEST(DebugChecksDeathTest, UsingTheEngineWhenNoneRunsStops) { EXPECT_DEATH(Engine::Current(), "no Engine is running"); }
 
 TEST(DebugChecksDeathTest, ReadingADestroyedObjectThroughItsHandleStops) {
     EXPECT_DEATH(

@@ -31,7 +31,8 @@ TEST_F(LifecycleTest, RunsAwakeEnableThenStartBeforeTheFirstUpdate) {
     go->AddComponent<Spy>();
     EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake", "spy.OnEnable"}));
     engine.Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake", "spy.OnEnable", "spy.Start", "spy.Update", "spy.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"spy.Awake", "spy.OnEnable", "spy.Start", "spy.Update", "spy.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InsideABatchEveryFieldIsSetBeforeAwake) {
@@ -132,7 +133,9 @@ TEST_F(LifecycleTest, ParentsGoFirstOnEnableDisableAndDestroy) {
     calls.clear();
     Destroy(parent);
     engine.Step();
-    std::erase_if(calls, [](const std::string& c) { return c.find("Start") != std::string::npos || c.find("Update") != std::string::npos; });
+    std::erase_if(calls, [](const std::string& c) {
+        return c.find("Start") != std::string::npos || c.find("Update") != std::string::npos;
+    });
     EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable", "c1.OnDisable", "c1b.OnDisable", "g.OnDisable",
                                                "c2.OnDisable", "p.OnDestroy", "c1.OnDestroy", "c1b.OnDestroy",
                                                "g.OnDestroy", "c2.OnDestroy"}));
@@ -148,7 +151,8 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButDoesNotStartOrUpdate) {
     EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake"}));
     go->GetComponent<Spy>()->SetEnabled(true);
     engine.Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"spy.Awake", "spy.OnEnable", "spy.Start", "spy.Update", "spy.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"spy.Awake", "spy.OnEnable", "spy.Start", "spy.Update", "spy.LateUpdate"}));
 }
 
 class SelfDestroyer : public Component {

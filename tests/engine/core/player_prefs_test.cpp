@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -7,10 +11,6 @@
 #include <functional>
 #include <limits>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/debug.hpp"
 #include "engine/core/player_prefs.hpp"
@@ -92,8 +92,8 @@ TEST_F(PlayerPrefsTest, ShutdownWritesPendingChanges) {
 
 TEST_F(PlayerPrefsTest, AFileThatIsReadButDoesNotParseIsSetAsideWithOneWarningAndPlayGoesOn) {
     const char* cases[] = {
-        "{\"int\": {\"CurrentLevel\": 3",           // cut short
-        "[1, 2, 3]",                                // not an object
+        "{\"int\": {\"CurrentLevel\": 3",            // cut short
+        "[1, 2, 3]",                                 // not an object
         "{\"int\": {\"CurrentLevel\": \"three\"}}",  // wrong type
         "{\"int\": {\"CurrentLevel\": 99999999999}}",
         "\xff\xfe garbage",

@@ -18,7 +18,9 @@ TEST(PrintableTextTest, ControlCharactersAndBrokenUtf8BecomeVisibleEscapes) {
         {"two\nlines\r", "two\\x0alines\\x0d"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
         {"del\x7f", "del\\x7f"},
-        {"csi \xc2\x9b" "31m", "csi \\u009b31m"},
+        {"csi \xc2\x9b"
+         "31m",
+         "csi \\u009b31m"},
         {"caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x9a\x80", "caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x9a\x80"},
         {"\xff\xfe", "\\xff\\xfe"},
         {"cut \xe2\x86", "cut \\xe2\\x86"},

@@ -41,7 +41,8 @@ TEST_F(TweenEngineTest, AtTimeScaleZeroOnlyUnscaledTweensAndCallsRun) {
     auto scaled = DOMoveX(t, 1.f, 1.f)->SetEase(Ease::Linear);
     auto unscaled = DOScale(t, 2.f, 1.f)->SetEase(Ease::Linear)->SetUpdate(true);
     Tweens::DelayedCall(0.5f, [&] { ++scaledCalls; });
-    Tweens::DelayedCall(0.5f, [&] { ++unscaledCalls; }, true);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++unscaledCalls; }, true);
     Seconds(1.f);
     EXPECT_EQ(t->position().x, 0.f);
     EXPECT_EQ(t->localScale(), Vector3(2, 2, 2));
@@ -57,9 +58,10 @@ TEST_F(TweenEngineTest, ATweenDiesSilentlyWithItsOwner) {
     auto* probe = box->AddComponent<PhaseProbe>();
     int sets = 0, completions = 0, later = 0;
     float v = 0.f;
-    auto own = Tweens::To([&] { return v; }, [&](float x) { v = x, ++sets; }, 1.f, 1.f)
-                   ->SetOwner(probe)
-                   ->OnComplete([&] { ++completions; });
+    auto own =
+        Tweens::To([&] { return v; }, [&](float x) { v = x, ++sets; }, 1.f, 1.f)->SetOwner(probe)->OnComplete([&] {
+            ++completions;
+        });
     auto move = DOMove(t, Vector3(5, 5), 1.f)->OnComplete([&] { ++completions; });
     GameObject* other = GameObject::Create("other");
     auto seq = Tweens::NewSequence()

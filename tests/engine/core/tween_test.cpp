@@ -75,9 +75,12 @@ struct LoopCase {
 
 TEST_F(TweenTest, LoopsRestartGoBackAndForthOrCarryOn) {
     const LoopCase cases[] = {
-        {LoopType::Restart, 2, 1.25f, 2.5f, false},     {LoopType::Yoyo, 2, 1.25f, 7.5f, false},
-        {LoopType::Incremental, 2, 1.25f, 12.5f, false}, {LoopType::Restart, 2, 2.f, 10.f, true},
-        {LoopType::Yoyo, 2, 2.f, 0.f, true},             {LoopType::Yoyo, 3, 3.f, 10.f, true},
+        {LoopType::Restart, 2, 1.25f, 2.5f, false},
+        {LoopType::Yoyo, 2, 1.25f, 7.5f, false},
+        {LoopType::Incremental, 2, 1.25f, 12.5f, false},
+        {LoopType::Restart, 2, 2.f, 10.f, true},
+        {LoopType::Yoyo, 2, 2.f, 0.f, true},
+        {LoopType::Yoyo, 3, 3.f, 10.f, true},
         {LoopType::Incremental, 3, 3.f, 30.f, true},
     };
     for (const LoopCase& c : cases) {
@@ -192,8 +195,7 @@ TEST_F(TweenTest, KillingFromItsOwnCallbacksIsSafe) {
                 ++completions;
                 raw->Kill(c.complete);
             });
-        else
-            tween->OnUpdate([&, raw] { raw->Kill(c.complete); });
+        else tween->OnUpdate([&, raw] { raw->Kill(c.complete); });
         tween.reset();  // only the manager holds it now
         Run(2.f);
         EXPECT_EQ(value, c.expected);

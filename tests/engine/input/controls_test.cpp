@@ -42,10 +42,10 @@ TEST_F(ControlsTest, DragOnTheLeftMovesTheStickWithScreenYFlippedAndLengthCapped
         Vector2 knob;
     };
     const Case cases[] = {
-        {{250, 300}, {0.5f, 0}, {250, 300}},     // half the radius to the right
-        {{200, 240}, {0, 0.6f}, {200, 240}},     // up the screen is up in the world
-        {{200, 700}, {0, -1}, {200, 400}},       // beyond the radius: capped, knob stays on the rim
-        {{500, 700}, {0.6f, -0.8f}, {260, 380}}, // diagonal beyond the rim keeps its heading
+        {{250, 300}, {0.5f, 0}, {250, 300}},      // half the radius to the right
+        {{200, 240}, {0, 0.6f}, {200, 240}},      // up the screen is up in the world
+        {{200, 700}, {0, -1}, {200, 400}},        // beyond the radius: capped, knob stays on the rim
+        {{500, 700}, {0.6f, -0.8f}, {260, 380}},  // diagonal beyond the rim keeps its heading
     };
     for (const Case& c : cases) {
         input.InjectPointerMove(c.finger);
@@ -107,8 +107,8 @@ TEST_F(ControlsTest, GamepadStickHasADeadZoneAndRescalesBeyondIt) {
         Vector2 direction;
     };
     const Case cases[] = {
-        {{0.15f, 0.1f}, {0, 0}},   // inside the 0.2 dead zone
-        {{0.6f, 0}, {0.5f, 0}},    // (0.6 - 0.2) / 0.8
+        {{0.15f, 0.1f}, {0, 0}},  // inside the 0.2 dead zone
+        {{0.6f, 0}, {0.5f, 0}},   // (0.6 - 0.2) / 0.8
         {{0, -1}, {0, -1}},
         {{1, 1}, {0.70710678f, 0.70710678f}},  // a square gate's corner is capped at length 1
     };

@@ -41,8 +41,9 @@ TEST_F(SdlTranslationTest, KeysMapToGameKeysAndRepeatsAreIgnored) {
         SDL_Keycode sym;
         KeyCode key;
     };
-    const Case cases[] = {{SDLK_w, KeyCode::W},       {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_SPACE, KeyCode::Space},
-                          {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_KP_ENTER, KeyCode::Return}};
+    const Case cases[] = {
+        {SDLK_w, KeyCode::W},           {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_SPACE, KeyCode::Space},
+        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_KP_ENTER, KeyCode::Return}};
     for (const Case& c : cases) {
         Send(Key(c.sym, true));
         input.BeginFrame(0);

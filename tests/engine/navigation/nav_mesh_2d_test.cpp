@@ -67,7 +67,8 @@ TEST(NavMesh2D, GapNarrowerThanTheAgentIsClosed) {
 TEST(NavMesh2D, CorridorOfOneUnitBetweenTwoWallsIsOpen) {
     NavMesh2D mesh;
     // Two blocks leave a corridor from y = 2.5 to 3.5; the rest of the middle is closed.
-    ASSERT_TRUE(mesh.Build({0, 0}, {12, 6}, {NavShape::Box({6, 1.25f}, {2, 2.5f}), NavShape::Box({6, 4.75f}, {2, 2.5f})}));
+    ASSERT_TRUE(
+        mesh.Build({0, 0}, {12, 6}, {NavShape::Box({6, 1.25f}, {2, 2.5f}), NavShape::Box({6, 4.75f}, {2, 2.5f})}));
     std::vector<Vector2> corners;
     EXPECT_EQ(mesh.FindPath({1, 3}, {11, 3}, corners), NavPathStatus::Complete);
     EXPECT_TRUE(OnMesh(mesh, {6, 3}));

@@ -71,10 +71,8 @@ TEST(NavMeshAgent, ObstacleHoldsTheAgentBackUntilItIsSwitchedOff) {
         const auto held = scene.Run(agent, 400);
         for (Vector2 p : held) ASSERT_LT(p.x, 5.6f) << "never passes the closed gap";
 
-        if (release == Release::Disable)
-            obstacle->SetEnabled(false);
-        else
-            beam->SetActive(false);
+        if (release == Release::Disable) obstacle->SetEnabled(false);
+        else beam->SetActive(false);
         const auto freed = scene.Run(agent, 600);
         ExpectAt(freed.back(), {10, 1});
     }

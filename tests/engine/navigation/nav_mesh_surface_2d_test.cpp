@@ -7,27 +7,27 @@
 
 TEST(NavMeshSurface2D, OnlySolidEnabledCollidersOnItsLayersBlock) {
     NavScene scene;
-    scene.Wall({1.5f, 1.5f}, {1, 1});                                                 // blocks
+    scene.Wall({1.5f, 1.5f}, {1, 1});  // blocks
     scene.Wall({4.5f, 1.5f}, {1, 1})->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
-    scene.Wall({7.5f, 1.5f}, {1, 1}, NavScene::WallLayer + 1);                          // other layer
+    scene.Wall({7.5f, 1.5f}, {1, 1}, NavScene::WallLayer + 1);  // other layer
     scene.Wall({10.5f, 1.5f}, {1, 1})->GetComponent<BoxCollider2D>()->SetEnabled(false);
     scene.Wall({1.5f, 4.5f}, {1, 1})->SetActive(false);
     GameObject* pillar = GameObject::Create("Pillar");
     pillar->layer = NavScene::WallLayer;
     pillar->transform()->SetPosition({4.5f, 4.5f});
-    pillar->AddComponent<CircleCollider2D>()->SetRadius(0.5f);                        // blocks
+    pillar->AddComponent<CircleCollider2D>()->SetRadius(0.5f);  // blocks
     NavMeshAgent* tank = scene.Agent({7.5f, 4.5f});
     tank->gameObject()->layer = NavScene::WallLayer;
-    tank->gameObject()->AddComponent<CircleCollider2D>();                             // an agent's own body
+    tank->gameObject()->AddComponent<CircleCollider2D>();  // an agent's own body
     ASSERT_TRUE(scene.surface->BuildNavMesh());
 
     struct Case {
         Vector2 at;
         bool blocked;
     };
-    for (Case c : {Case{{1.5f, 1.5f}, true}, Case{{4.5f, 1.5f}, false}, Case{{7.5f, 1.5f}, false},
-                   Case{{10.5f, 1.5f}, false}, Case{{1.5f, 4.5f}, false}, Case{{4.5f, 4.5f}, true},
-                   Case{{4.5f, 5.25f}, true}, Case{{7.5f, 4.5f}, false}})
+    for (Case c :
+         {Case{{1.5f, 1.5f}, true}, Case{{4.5f, 1.5f}, false}, Case{{7.5f, 1.5f}, false}, Case{{10.5f, 1.5f}, false},
+          Case{{1.5f, 4.5f}, false}, Case{{4.5f, 4.5f}, true}, Case{{4.5f, 5.25f}, true}, Case{{7.5f, 4.5f}, false}})
         EXPECT_EQ(scene.Blocked(c.at), c.blocked) << c.at.x << ", " << c.at.y;
 }
 
@@ -36,8 +36,8 @@ TEST(NavMeshSurface2D, CollidersAndFloorFollowTheirObjectsPlacement) {
     scene.surface->transform()->SetLocalScale({0.5f, 1, 1});  // the floor shrinks to x 3..9
     GameObject* wall = scene.Wall({6, 3}, {1, 0.4f});
     wall->transform()->SetEulerAngles({0, 0, 90});
-    wall->transform()->SetLocalScale({4, 1, 1});               // 4 long, turned upright
-    wall->GetComponent<BoxCollider2D>()->SetOffset({0.25f, 0}); // one unit up along the turned x axis
+    wall->transform()->SetLocalScale({4, 1, 1});                 // 4 long, turned upright
+    wall->GetComponent<BoxCollider2D>()->SetOffset({0.25f, 0});  // one unit up along the turned x axis
     ASSERT_TRUE(scene.surface->BuildNavMesh());
     EXPECT_TRUE(scene.Blocked({6, 5.5f}));
     EXPECT_TRUE(scene.Blocked({6, 1.8f})) << "the box spans y 2..6 once its offset is turned with it";

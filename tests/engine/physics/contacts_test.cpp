@@ -110,18 +110,19 @@ TEST_P(TriggerExitOnLeaving, ObjectInsideATriggerReportsExactlyOneExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TriggerExitOnLeaving,
-    ::testing::Values(LeaveCase{"Deactivated", [](GameObject* g) { g->SetActive(false); }},
-                      LeaveCase{"ColliderDisabled", [](GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); }},
-                      LeaveCase{"BodyDisabled", [](GameObject* g) { g->GetComponent<Rigidbody2D>()->SetEnabled(false); }},
-                      LeaveCase{"ParentDeactivated",
-                                [](GameObject* g) {
-                                    auto* parent = GameObject::Create("group");
-                                    g->transform()->SetParent(parent->transform());
-                                    parent->SetActive(false);
-                                }},
-                      LeaveCase{"Destroyed", [](GameObject* g) { Destroy(g); }},
-                      LeaveCase{"ColliderDestroyed", [](GameObject* g) { Destroy(g->GetComponent<Collider2D>()); }},
-                      LeaveCase{"MovedAway", [](GameObject* g) { g->transform()->SetPosition(Vector3(30, 0, 0)); }}),
+    ::testing::Values(
+        LeaveCase{"Deactivated", [](GameObject* g) { g->SetActive(false); }},
+        LeaveCase{"ColliderDisabled", [](GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); }},
+        LeaveCase{"BodyDisabled", [](GameObject* g) { g->GetComponent<Rigidbody2D>()->SetEnabled(false); }},
+        LeaveCase{"ParentDeactivated",
+                  [](GameObject* g) {
+                      auto* parent = GameObject::Create("group");
+                      g->transform()->SetParent(parent->transform());
+                      parent->SetActive(false);
+                  }},
+        LeaveCase{"Destroyed", [](GameObject* g) { Destroy(g); }},
+        LeaveCase{"ColliderDestroyed", [](GameObject* g) { Destroy(g->GetComponent<Collider2D>()); }},
+        LeaveCase{"MovedAway", [](GameObject* g) { g->transform()->SetPosition(Vector3(30, 0, 0)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactsTest, ReactivatedInsideATriggerEntersAgain) {
@@ -163,14 +164,15 @@ TEST_P(CallbackChangesTheWorld, IsSafeAndEveryExitMatchesAnEnter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, CallbackChangesTheWorld,
-    ::testing::Values(
-        CallbackCase{"DestroyOther", [](GameObject*, GameObject* other) { Destroy(other); }},
-        CallbackCase{"DeactivateOther", [](GameObject*, GameObject* other) { other->SetActive(false); }},
-        CallbackCase{"DestroySelf", [](GameObject* self, GameObject*) { Destroy(self); }},
-        CallbackCase{"DeactivateSelf", [](GameObject* self, GameObject*) { self->SetActive(false); }},
-        CallbackCase{"MoveSelfAway", [](GameObject* self, GameObject*) { self->transform()->SetPosition(Vector3(-9, 0, 0)); }},
-        CallbackCase{"DestroyOthersCollider",
-                     [](GameObject*, GameObject* other) { Destroy(other->GetComponent<Collider2D>()); }}),
+    ::testing::Values(CallbackCase{"DestroyOther", [](GameObject*, GameObject* other) { Destroy(other); }},
+                      CallbackCase{"DeactivateOther", [](GameObject*, GameObject* other) { other->SetActive(false); }},
+                      CallbackCase{"DestroySelf", [](GameObject* self, GameObject*) { Destroy(self); }},
+                      CallbackCase{"DeactivateSelf", [](GameObject* self, GameObject*) { self->SetActive(false); }},
+                      CallbackCase{
+                          "MoveSelfAway",
+                          [](GameObject* self, GameObject*) { self->transform()->SetPosition(Vector3(-9, 0, 0)); }},
+                      CallbackCase{"DestroyOthersCollider",
+                                   [](GameObject*, GameObject* other) { Destroy(other->GetComponent<Collider2D>()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactsTest, DeactivatingTheOtherInsideAnEnterDeliversItsExitToThisSide) {

@@ -45,7 +45,8 @@ TEST_F(KinematicContactsTest, ReportTheSameEntersExitsPointsAndNormalsAsADynamic
     };
     for (Case c : {Case{"solid box", false, false}, Case{"trigger box", true, false}, Case{"solid circle", false, true},
                    Case{"trigger circle", true, true}}) {
-        GameObject* target = c.circle ? Circle("target", {1, 0.2f}, 0.4f, c.trigger) : Box("target", {1, 0.2f}, {0.6f, 0.6f}, c.trigger);
+        GameObject* target =
+            c.circle ? Circle("target", {1, 0.2f}, 0.4f, c.trigger) : Box("target", {1, 0.2f}, {0.6f, 0.6f}, c.trigger);
         Seen dynamic = FlyInAndOut(target, false, {0, 0.3f}, {0.1f, 0}, 7);
         Seen query = FlyInAndOut(target, true, {0, 0.3f}, {0.1f, 0}, 7);
         EXPECT_EQ(query.bullet, dynamic.bullet) << c.name;
@@ -96,8 +97,8 @@ TEST_F(KinematicContactsTest, StayInATriggerEveryStepAndLeaveItWhenDeactivated) 
     GameObject* bullet = Circle("bullet", {0, 0}, 0.05f);
     QueryBody(bullet);
     engine.RunFrames(3);
-    EXPECT_EQ(zoneSpy->calls, (Calls{"trigger-enter bullet", "trigger-stay bullet", "trigger-stay bullet",
-                                     "trigger-stay bullet"}));
+    EXPECT_EQ(zoneSpy->calls,
+              (Calls{"trigger-enter bullet", "trigger-stay bullet", "trigger-stay bullet", "trigger-stay bullet"}));
     bullet->SetActive(false);
     EXPECT_EQ(zoneSpy->calls.back(), "trigger-exit bullet");
     bullet->SetActive(true);

@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastMask,
     ::testing::Values(MaskCase{"WallsAndTanks", (1u << WallLayer) | (1u << TankLayer), "wall", 2.f},
                       MaskCase{"TanksOnly", 1u << TankLayer, "tank", 4.5f},
-                      MaskCase{"DefaultLayerOnly", 1u, nullptr, 0},
-                      MaskCase{"Nothing", 0u, nullptr, 0}),
+                      MaskCase{"DefaultLayerOnly", 1u, nullptr, 0}, MaskCase{"Nothing", 0u, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueriesTest, RayStopsAtItsDistanceAndRunsUnboundedWhenAsked) {

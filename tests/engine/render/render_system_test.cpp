@@ -51,14 +51,18 @@ TEST_F(RenderSystemTest, TemplatesAreNotDrawnButTheirCopiesAre) {
 TEST_F(RenderSystemTest, OverlaysDrawAboveTheWorldInTheirOrder) {
     AddSprite("world", Color::red());
     std::vector<int> calls;
-    rs.AddOverlay([&](Renderer& r) {
-        calls.push_back(2);
-        r.FillRect({0, 0, 30, 64}, Color{0, 0, 1});
-    }, 2);
-    int first = rs.AddOverlay([&](Renderer& r) {
-        calls.push_back(1);
-        r.FillRect({0, 0, 64, 64}, Color::green());
-    }, 1);
+    rs.AddOverlay(
+        [&](Renderer& r) {
+            calls.push_back(2);
+            r.FillRect({0, 0, 30, 64}, Color{0, 0, 1});
+        },
+        2);
+    int first = rs.AddOverlay(
+        [&](Renderer& r) {
+            calls.push_back(1);
+            r.FillRect({0, 0, 64, 64}, Color::green());
+        },
+        1);
     engine.Step();
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     ExpectColor(Pixel(26, 32), Color{0, 0, 1}, "the higher overlay wins");

@@ -94,12 +94,27 @@ TEST_F(OffscreenRenderer, FilledSpritesShowTheFilledShareFromTheOrigin) {
         {"horizontal from left", FillMethod::Horizontal, FillOrigin::Left, 0.5f, true, {{10, 32}}, {{50, 32}}},
         {"horizontal from right", FillMethod::Horizontal, FillOrigin::Right, 0.25f, true, {{60, 32}}, {{40, 32}}},
         {"vertical from bottom", FillMethod::Vertical, FillOrigin::Bottom, 0.5f, true, {{32, 50}}, {{32, 10}}},
-        {"radial quarter clockwise from top", FillMethod::Radial360, FillOrigin::Top, 0.25f, true,
-         {{48, 16}}, {{16, 16}, {48, 48}, {16, 48}}},
-        {"radial quarter anticlockwise from top", FillMethod::Radial360, FillOrigin::Top, 0.25f, false,
-         {{16, 16}}, {{48, 16}, {48, 48}}},
-        {"radial three quarters from right", FillMethod::Radial360, FillOrigin::Right, 0.75f, true,
-         {{48, 48}, {16, 48}, {16, 16}}, {{48, 16}}},
+        {"radial quarter clockwise from top",
+         FillMethod::Radial360,
+         FillOrigin::Top,
+         0.25f,
+         true,
+         {{48, 16}},
+         {{16, 16}, {48, 48}, {16, 48}}},
+        {"radial quarter anticlockwise from top",
+         FillMethod::Radial360,
+         FillOrigin::Top,
+         0.25f,
+         false,
+         {{16, 16}},
+         {{48, 16}, {48, 48}}},
+        {"radial three quarters from right",
+         FillMethod::Radial360,
+         FillOrigin::Right,
+         0.75f,
+         true,
+         {{48, 48}, {16, 48}, {16, 16}},
+         {{48, 16}}},
         {"empty", FillMethod::Radial360, FillOrigin::Top, 0, true, {}, {{48, 16}, {16, 48}}},
     };
     for (const auto& c : cases) {
@@ -186,8 +201,7 @@ TEST_F(OffscreenRenderer, WrappedTextBreaksAtSpacesToFitTheWidth) {
 
 TEST_F(OffscreenRenderer, OldTextIsDroppedBeyondTheCacheCapacity) {
     TextStyle style;
-    for (size_t i = 0; i < TextCache::Capacity + 10; ++i)
-        r->DrawText(std::to_string(i), {0, 0, 64, 64}, style);
+    for (size_t i = 0; i < TextCache::Capacity + 10; ++i) r->DrawText(std::to_string(i), {0, 0, 64, 64}, style);
     EXPECT_EQ(r->text().size(), TextCache::Capacity);
 }
 

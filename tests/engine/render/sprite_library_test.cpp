@@ -11,7 +11,9 @@ TEST(SpriteLibrary, PaintsARecipeOnceOnFirstUseWithItsSettings) {
                                         ++painted;
                                         return PixelImage(4, 2, Color::white());
                                     },
-                                    {0.5f, 0}, 200, {1, 0, 1, 0}});
+                                    {0.5f, 0},
+                                    200,
+                                    {1, 0, 1, 0}});
     EXPECT_EQ(painted, 0);
     SpritePtr a = SpriteLibrary::Get("dot");
     SpritePtr b = SpriteLibrary::Get("dot");

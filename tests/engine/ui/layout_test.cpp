@@ -20,11 +20,10 @@ TEST_F(UiTestScene, CanvasScaleFollowsTheScreenByWidthHeightOrABlend) {
         float scale;
     };
     const Case cases[] = {
-        {960, 540, 0.f, 0.5f},     // same shape: any match gives the same
-        {960, 540, 1.f, 0.5f},
-        {1280, 1080, 0.f, 0.6667f},  // narrower screen, matching width
-        {1280, 1080, 1.f, 1.f},      // matching height
-        {1280, 1080, 0.5f, 0.8165f}, // log-space blend: sqrt(2/3 * 1)
+        {960, 540, 0.f, 0.5f},                                    // same shape: any match gives the same
+        {960, 540, 1.f, 0.5f},       {1280, 1080, 0.f, 0.6667f},  // narrower screen, matching width
+        {1280, 1080, 1.f, 1.f},                                   // matching height
+        {1280, 1080, 0.5f, 0.8165f},                              // log-space blend: sqrt(2/3 * 1)
         {3840, 1080, 0.5f, 1.4142f},
     };
     for (const Case& c : cases) {
@@ -44,8 +43,8 @@ TEST_F(UiTestScene, RectsFollowAnchorsPivotSizeAndScaleOfTheirParents) {
     GameObject* panel = CreateUIObject("Panel", canvasObject->transform());
     RectTransform* p = panel->GetComponent<RectTransform>();
     p->anchorMin = {0, 0};
-    p->anchorMax = {0.5f, 1};  // left half, full height
-    p->sizeDelta = {-20, -20}; // 10 units in from each edge
+    p->anchorMax = {0.5f, 1};   // left half, full height
+    p->sizeDelta = {-20, -20};  // 10 units in from each edge
     p->SetAnchoredPosition({0, 0});
     ExpectRect(p->WorldRect(), {20, 20, 360, 560});
 

@@ -1,7 +1,7 @@
+#include "engine/ui/ui_tweens.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/ui_tweens.hpp"
 #include "tests/engine/ui/ui_test_scene.hpp"
 
 TEST_F(UiTestScene, UiTweensOnUnscaledTimePlayWhileTheGameIsPausedAndDieWithTheirElement) {

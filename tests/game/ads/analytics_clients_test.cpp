@@ -46,15 +46,16 @@ TEST_F(AnalyticsTest, TheWrappersSendTheirEventsAndWriteTheirLines) {
     f->debug = true;
     f->LogEventWithParameterString("ads_reward_offer", "placement", "");
     EXPECT_TRUE(log.Contains("FIREBASE EVENT : ads_reward_offer / paramKey:placement / paramValue:"));
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"level_fail level=3 failcount=2",
-                                                           "level_complete level=3 timeplayed=41",
-                                                           "ads_reward_offer placement="}));
+    EXPECT_EQ(analytics->events,
+              (std::vector<std::string>{"level_fail level=3 failcount=2", "level_complete level=3 timeplayed=41",
+                                        "ads_reward_offer placement="}));
 
     a->LogEventTutorial("1", "7", "");
     a->LogEventAchievementUnlock("c", "4");
     a->LogEventWithName("af_inters_call_show");
     EXPECT_EQ(attribution->events, (std::vector<std::string>{"af_tutorial_completion", "af_inters_call_show"}));
-    EXPECT_EQ(attribution->values[0], (std::map<std::string, std::string>{{"af_success", "1"}, {"af_tutorial_id", "7"}}));
+    EXPECT_EQ(attribution->values[0],
+              (std::map<std::string, std::string>{{"af_success", "1"}, {"af_tutorial_id", "7"}}));
     EXPECT_TRUE(attribution->values[1].empty());
     EXPECT_TRUE(log.Contains("Appsflyer EVENT LogEventAchievementUnlock: content_id:c / af_level:4"));
     EXPECT_TRUE(log.Contains("Appsflyer EVENT af_inters_call_show"));
@@ -91,15 +92,19 @@ TEST_P(RemoteConfigTest, FetchedValuesAreTrimmedReadInAnyCaseAndCopyingStopsAtAB
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RemoteConfigTest,
-    ::testing::Values(RemoteCase{"OfflineKeepsTheClassValues", {}, LastFetchStatus::Failure, 30, 1, false, false},
-                      RemoteCase{"OnlineWithNothingSetTakesTheDefaults", {}, LastFetchStatus::Success, 30, 2, false, true},
-                      RemoteCase{"BlanksAroundANumber", {{"inter_ad_capping_time", " 45 "}}, LastFetchStatus::Success,
-                                 45, 2, false, true},
-                      RemoteCase{"CapitalTrue", {{"open_ad_on_off", "TRUE"}}, LastFetchStatus::Success, 30, 2, true, true},
-                      RemoteCase{"TheDigitOneStopsTheCopy",
-                                 {{"inter_ad_capping_time", "45"}, {"open_ad_on_off", "1"}}, LastFetchStatus::Success,
-                                 45, 1, false, false},
-                      RemoteCase{"NotANumber", {{"inter_ad_capping_time", "x"}}, LastFetchStatus::Success, 30, 1, false,
-                                 false}),
+    ::testing::Values(
+        RemoteCase{"OfflineKeepsTheClassValues", {}, LastFetchStatus::Failure, 30, 1, false, false},
+        RemoteCase{"OnlineWithNothingSetTakesTheDefaults", {}, LastFetchStatus::Success, 30, 2, false, true},
+        RemoteCase{
+            "BlanksAroundANumber", {{"inter_ad_capping_time", " 45 "}}, LastFetchStatus::Success, 45, 2, false, true},
+        RemoteCase{"CapitalTrue", {{"open_ad_on_off", "TRUE"}}, LastFetchStatus::Success, 30, 2, true, true},
+        RemoteCase{"TheDigitOneStopsTheCopy",
+                   {{"inter_ad_capping_time", "45"}, {"open_ad_on_off", "1"}},
+                   LastFetchStatus::Success,
+                   45,
+                   1,
+                   false,
+                   false},
+        RemoteCase{"NotANumber", {{"inter_ad_capping_time", "x"}}, LastFetchStatus::Success, 30, 1, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -27,8 +27,8 @@ TEST_F(AdsTest, NothingLoadsBeforeTheNetworkIsUpThenEveryFormatLoadsInItsOrder) 
     EXPECT_TRUE(ads->ReadyToWakeUp());
     std::vector<std::string> order;
     for (const TestAdNetwork::Call& c : network->calls) order.push_back(c.what + " " + c.adUnitId);
-    EXPECT_EQ(order, (std::vector<std::string>{"init ", "load aoa", "create banner", "extra adaptive_banner=true banner",
-                                               "color banner", "create mrec"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"init ", "load aoa", "create banner",
+                                               "extra adaptive_banner=true banner", "color banner", "create mrec"}));
     EXPECT_NEAR(SecondsUntilLoad(*this, "load", AdFormat::Interstitial), 0.5f, 0.02f);
     EXPECT_NEAR(SecondsUntilLoad(*this, "load", AdFormat::Rewarded), 1.f, 0.02f);
 }
@@ -134,7 +134,8 @@ TEST_F(AdsTest, ARewardedAdGrantsOnlyWhenTheRewardArrivesAndATestRewardGrantsAtO
     Fire(AdEventKind::RewardReceived, AdFormat::Rewarded);
     Fire(AdEventKind::Hidden, AdFormat::Rewarded);
     EXPECT_EQ(granted, 1);
-    EXPECT_EQ(AnalyticsEvents("ads_reward_complete"), std::vector<std::string>{"ads_reward_complete placement=start bonus"});
+    EXPECT_EQ(AnalyticsEvents("ads_reward_complete"),
+              std::vector<std::string>{"ads_reward_complete placement=start bonus"});
     network->readyAnswer[static_cast<size_t>(AdFormat::Rewarded)] = false;
     ads->ShowRewarded([&] { ++granted; }, "", [&] { ++noAds; });
     EXPECT_EQ(noAds, 1);
@@ -155,8 +156,8 @@ TEST_F(AdsTest, EveryPaidImpressionSendsAdImpressionWithItsSixParametersInOrder)
     const std::vector<AnalyticsParameter>& p = analytics->parameters.back();
     std::vector<std::string> names;
     for (const AnalyticsParameter& one : p) names.push_back(one.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value",
-                                               "currency"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
     EXPECT_EQ(std::get<std::string>(p[0].value), "AppLovin");
     EXPECT_EQ(std::get<std::string>(p[1].value), "Test Network");
     EXPECT_EQ(std::get<double>(p[4].value), 0.25);

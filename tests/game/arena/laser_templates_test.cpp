@@ -27,7 +27,8 @@ protected:
 
 TEST_F(LaserTemplatesTest, EveryOrbPairReachesItsBottomOrbAndNotTheWallBehindIt) {
     float x = 0;
-    for (const char* path : {"Prefabs/Projectile/Laser", "Prefabs/Projectile/LaserSwitch", "Prefabs/Projectile/LaserOrb"}) {
+    for (const char* path :
+         {"Prefabs/Projectile/Laser", "Prefabs/Projectile/LaserSwitch", "Prefabs/Projectile/LaserOrb"}) {
         x += 3;
         GameObject* emitter = Put(path, {x, 0});
         ASSERT_NE(emitter, nullptr);
@@ -48,7 +49,8 @@ TEST_F(LaserTemplatesTest, EveryOrbPairReachesItsBottomOrbAndNotTheWallBehindIt)
 // Regression: the pylons were solid on the wall layer but not tagged as walls, so bullets were
 // pushed round them instead of stopping.
 TEST_F(LaserTemplatesTest, BulletsStopAtAnOrbsPylon) {
-    for (const char* path : {"Prefabs/Projectile/Laser", "Prefabs/Projectile/LaserSwitch", "Prefabs/Projectile/LaserOrb"}) {
+    for (const char* path :
+         {"Prefabs/Projectile/Laser", "Prefabs/Projectile/LaserSwitch", "Prefabs/Projectile/LaserOrb"}) {
         GameObject* emitter = Put(path, {0, 0});
         ASSERT_NE(emitter, nullptr);
         engine.RunFrames(2);

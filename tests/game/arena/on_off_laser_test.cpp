@@ -1,5 +1,5 @@
-#include "game/arena/on_off_button.hpp"
 #include "game/arena/on_off_laser.hpp"
+#include "game/arena/on_off_button.hpp"
 #include "tests/game/arena/laser_fixture.hpp"
 
 namespace {

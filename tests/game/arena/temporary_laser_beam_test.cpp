@@ -1,5 +1,5 @@
-#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "game/arena/temporary_laser_beam.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "tests/game/arena/laser_fixture.hpp"
 
 namespace {

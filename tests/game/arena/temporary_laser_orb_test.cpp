@@ -21,7 +21,9 @@ protected:
         orb->alert = alert;
         return Place(orb);
     }
-    static SpriteRenderer* Picture(const Ref<GameObject>& orb) { return orb->GetComponentInChildren<SpriteRenderer>(true); }
+    static SpriteRenderer* Picture(const Ref<GameObject>& orb) {
+        return orb->GetComponentInChildren<SpriteRenderer>(true);
+    }
     // Runs `seconds` frame by frame, noting what the orb shows at the end of each.
     std::vector<Frame> Record(const TemporaryLaserOrb* orb, float seconds) {
         std::vector<Frame> frames;

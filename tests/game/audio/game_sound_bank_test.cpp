@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.hpp"
 #include "content/audio/game_sound_bank.hpp"
+#include "engine/core/debug.hpp"
 
 namespace {
 float Peak(const std::vector<float>& s, size_t from, size_t to) {

@@ -53,9 +53,10 @@ TEST_F(SoundManagerTest, OnlyAStoredOneMeansSoundOnAtCreation) {
 TEST_F(SoundManagerTest, EveryKeyPlaysItsOwnGroupOfTheMixer) {
     Engine engine;
     SoundManager* sound = CreateManager();
-    const char* names[] = {"lose",        "win",          "transition_open", "transition_close", "woodboxbreak_1",
-                           "Player Shoot", "Click",       "Hit Laser",       "Gain buff",        "Start Laser",
-                           "Enemy Shoot", "On Play Music", "explosion_2",    "c",                "RAIDBOSS"};
+    const char* names[] = {
+        "lose",        "win",       "transition_open", "transition_close", "woodboxbreak_1", "Player Shoot",
+        "Click",       "Hit Laser", "Gain buff",       "Start Laser",      "Enemy Shoot",    "On Play Music",
+        "explosion_2", "c",         "RAIDBOSS"};
     LogCapture log;
     for (int key = 0; key < 15; ++key) {
         const std::string name = SoundManager::SoundName::GetSound(static_cast<ESound>(key));

@@ -26,9 +26,9 @@ TEST(ExtendedListTest, CallbacksRunAroundEachAddAndRemoveInSubscriptionOrder) {
     list.Add(4);
     list.Add(5);
     list.Remove(4);
-    EXPECT_EQ(spy.calls, (std::vector<std::string>{"before add 0", "after add 1", "second after add", "before add 1",
-                                                   "after add 2", "second after add", "before remove 2",
-                                                   "after remove 1"}));
+    EXPECT_EQ(spy.calls,
+              (std::vector<std::string>{"before add 0", "after add 1", "second after add", "before add 1",
+                                        "after add 2", "second after add", "before remove 2", "after remove 1"}));
     EXPECT_EQ(list.List(), std::vector<int>{5});
 }
 

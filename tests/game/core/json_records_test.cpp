@@ -2,8 +2,8 @@
 
 #include <bit>
 #include <cmath>
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <random>
 
 #include "game/core/game_system.hpp"
@@ -47,9 +47,9 @@ TEST(JsonRecordsTest, FloatsUseTheShortestTextThatReadsBackAsTheSameFloat) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{0.1f, "0.1"},     {1.0f, "1.0"},     {10.0f / 7.0f, "1.4285715"}, {-0.5f, "-0.5"},
-                          {100.0f, "100.0"}, {-0.0f, "-0.0"},   {1e10f, "1e+10"},           {1e-7f, "1e-07"},
-                          {3.4028235e38f, "3.4028235e+38"}};
+    const Case cases[] = {{0.1f, "0.1"},    {1.0f, "1.0"},     {10.0f / 7.0f, "1.4285715"},
+                          {-0.5f, "-0.5"},  {100.0f, "100.0"}, {-0.0f, "-0.0"},
+                          {1e10f, "1e+10"}, {1e-7f, "1e-07"},  {3.4028235e38f, "3.4028235e+38"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string text = JsonIO::WriteText(c.value);
@@ -69,7 +69,8 @@ TEST(JsonRecordsTest, FloatsUseTheShortestTextThatReadsBackAsTheSameFloat) {
 }
 
 TEST(JsonRecordsTest, AbsentMembersKeepConstructorValuesAndUnknownOnesAreIgnored) {
-    SceneData level = SceneDataConveter().getObjectfromText(R"({"level": 3, "Extra": [1, 2], "LevelData": {}})").value();
+    SceneData level =
+        SceneDataConveter().getObjectfromText(R"({"level": 3, "Extra": [1, 2], "LevelData": {}})").value();
     EXPECT_EQ(level.Level, 3);  // letter case is ignored when no member matches exactly
     EXPECT_EQ(level.Map, MapType::Medium);
     EXPECT_TRUE(level.PlayerTankPosition->Equals(MyVector3(0, 0, 0)));
@@ -94,7 +95,8 @@ TEST(JsonRecordsTest, NullMembersAreLeftOutAndReadBackAsTheConstructorMadeThem) 
     ASSERT_TRUE(back.Enemies);
     EXPECT_TRUE(back.Enemies->empty());
     // An explicit null sets the member absent.
-    SceneData level = SceneDataConveter().getObjectfromText(R"({"LevelData": null, "PlayerTankPosition": null})").value();
+    SceneData level =
+        SceneDataConveter().getObjectfromText(R"({"LevelData": null, "PlayerTankPosition": null})").value();
     EXPECT_FALSE(level.LevelData);
     EXPECT_FALSE(level.PlayerTankPosition);
 }
@@ -133,7 +135,8 @@ TEST(JsonRecordsTest, TextTheReaderCannotTakeThrowsWithItsPlace) {
             GameSystem::SceneListConverter().getObjectfromText(c.text);
             ADD_FAILURE() << "no error";
         } catch (const JsonReadError& e) {
-            std::string where = e.isSyntaxError() ? std::to_string(e.line()) + ":" + std::to_string(e.column()) : e.path();
+            std::string where =
+                e.isSyntaxError() ? std::to_string(e.line()) + ":" + std::to_string(e.column()) : e.path();
             EXPECT_EQ(where, c.where) << e.what();
         }
     }

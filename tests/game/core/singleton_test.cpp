@@ -29,9 +29,8 @@ TEST(SingletonTest, SecondInstanceDestroysItselfAndTheFirstStays) {
 
 TEST(SingletonTest, SurvivesSceneChangesWhenAsked) {
     Engine engine;
-    SceneManager::RegisterScene("A", [] {
-        GameObject::Create("m")->AddComponent<Manager>()->dontDestroyOnLoad = true;
-    });
+    SceneManager::RegisterScene("A",
+                                [] { GameObject::Create("m")->AddComponent<Manager>()->dontDestroyOnLoad = true; });
     SceneManager::RegisterScene("B", [] {});
     engine.Scenes().LoadNow("A");
     SceneManager::LoadScene("B");

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frontend/sleeper.hpp"
 #include "game/core/scene_names.hpp"
+#include "game/frontend/sleeper.hpp"
 #include "tests/game/frontend/front_end_fixture.hpp"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.hpp"
 #include "game/core/level_stars.hpp"
 #include "game/core/scene_names.hpp"
 #include "game/frontend/content_controller.hpp"
-#include "engine/ui/image.hpp"
-#include "game/match/game_controller.hpp"
 #include "game/frontend/level_slot.hpp"
+#include "game/match/game_controller.hpp"
 #include "tests/game/frontend/front_end_fixture.hpp"
 
 namespace {
@@ -96,9 +96,9 @@ TEST_F(LevelPickerTest, TheArrowsPointTowardsThePageOfTheNextUpgrade) {
         int currentLevel;
         std::vector<std::string> arrowsByPage;
     };
-    for (const Case& c : {Case{17, {"right boss", "right boss", "none", "left boss"}},
-                          Case{25, {"none", "none", "none", "none"}},
-                          Case{9, {"right elite", "none", "left elite", "left elite"}}}) {
+    for (const Case& c :
+         {Case{17, {"right boss", "right boss", "none", "left boss"}}, Case{25, {"none", "none", "none", "none"}},
+          Case{9, {"right elite", "none", "left elite", "left elite"}}}) {
         SCOPED_TRACE(c.currentLevel);
         LevelController* picker = OpenPicker(32, c.currentLevel);
         for (int page = 1; page <= 4; ++page) {

@@ -13,9 +13,9 @@
 #include "engine/render/render_system.hpp"
 #include "game/arena/breakable_wall.hpp"
 #include "game/core/game_time_scale.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/match/game_controller.hpp"
-#include "game/frontend/loading_screen_controller.hpp"
 #include "game/match/match_runner.hpp"
 #include "services/reachability.hpp"
 
@@ -192,9 +192,8 @@ TEST_F(LoadingScreenTest, TheSceneIsReadyBehindTheClosedCurtainAndQueuedObjectsA
     bool readyBehindClosedCurtain = false;
     bool openedAfterReady = false;
     loading->afterLoad.AddListener([&] { openedAfterReady = readyBehindClosedCurtain; });
-    ASSERT_TRUE(loading->LoadScene("A", [&] {
-        readyBehindClosedCurtain = Closed(loading) && GameObject::Find("In A") != nullptr;
-    }));
+    ASSERT_TRUE(loading->LoadScene(
+        "A", [&] { readyBehindClosedCurtain = Closed(loading) && GameObject::Find("In A") != nullptr; }));
     EXPECT_TRUE(loading->DestroyOnLoad.empty());
     engine.Step();
     EXPECT_FALSE(debrisRef);
@@ -270,8 +269,7 @@ TEST_P(CheckTimeScaleTest, TheLastPredicateDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Predicates, CheckTimeScaleTest,
-                         ::testing::Values(TimeScaleCase{"OwnOnly", {}, false},
-                                           TimeScaleCase{"Touched", {true}, true},
+                         ::testing::Values(TimeScaleCase{"OwnOnly", {}, false}, TimeScaleCase{"Touched", {true}, true},
                                            TimeScaleCase{"LaterUntouched", {true, false}, false},
                                            TimeScaleCase{"LaterTouched", {false, true}, true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -32,9 +32,9 @@ protected:
     }
     void Stars(int upTo) {
         for (int level = 1; level <= upTo; ++level)
-            PlayerPrefs::SetString(LevelStars::StoredKey(level), "{\"Level\":" + std::to_string(level) +
-                                                                      ",\"Star1\":true,\"Star2\":" +
-                                                                      (level % 3 ? "true" : "false") + ",\"Star3\":false}");
+            PlayerPrefs::SetString(LevelStars::StoredKey(level),
+                                   "{\"Level\":" + std::to_string(level) + ",\"Star1\":true,\"Star2\":" +
+                                       (level % 3 ? "true" : "false") + ",\"Star3\":false}");
     }
 };
 

@@ -19,10 +19,10 @@
 #include "engine/input/input_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/frontend/loading_screen_controller.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/frontend/tap_to_start_label.hpp"
 #include "game/match/game_controller.hpp"
-#include "game/frontend/loading_screen_controller.hpp"
 #include "game/match/match_runner.hpp"
 
 namespace {
@@ -120,8 +120,16 @@ TEST_F(TapToStartTest, TheFirstTouchKeyStickOrGamepadButtonStartsTheMatch) {
         bool starts;
     };
     const Case cases[] = {
-        {"pointer down anywhere", [](InputSystem& in) { in.InjectPointerDown({900, 400}); }, true},
-        {"a second finger", [](InputSystem& in) { in.InjectPointerDown({100, 600}, 3); }, true},
+        {"pointer down anywhere",
+         [](InputSystem& in) {
+             in.InjectPointerDown({900, 400});
+         },
+         true},
+        {"a second finger",
+         [](InputSystem& in) {
+             in.InjectPointerDown({100, 600}, 3);
+         },
+         true},
         {"Space", [](InputSystem& in) { in.InjectKey(KeyCode::Space, true); }, true},
         {"a Space tap that lifts within the frame",
          [](InputSystem& in) {

@@ -22,7 +22,8 @@ class LevelDeserializeTest : public MatchFixture {
 protected:
     void SetUp() override {
         MatchFixture::SetUp();
-        for (auto [path, size] : {std::pair{"Test/Small", Vector2{18, 10}}, std::pair{"Test/Medium", Vector2{24, 14}}}) {
+        for (auto [path, size] :
+             {std::pair{"Test/Small", Vector2{18, 10}}, std::pair{"Test/Medium", Vector2{24, 14}}}) {
             GameObject* base = Templates::Create(path);
             GameObject::Create("Navmesh", base->transform())->AddComponent<NavMeshSurface2D>()->size = size;
         }
@@ -115,8 +116,8 @@ TEST_F(LevelDeserializeTest, AnObjectListedTwiceInAStageIsOnlySwitchedOn) {
 }
 
 TEST_F(LevelDeserializeTest, EnemiesMatchByTheWholePlacementAndArePerStage) {
-    SceneData data = Level({Stage(1, {Item("", Place(6, 3, 90)), Item("", Place(6, -3, 0))}),
-                            Stage(2, {Item("", Place(6, 3, 90))})});
+    SceneData data = Level(
+        {Stage(1, {Item("", Place(6, 3, 90)), Item("", Place(6, -3, 0))}), Stage(2, {Item("", Place(6, 3, 90))})});
     Enemies(data) = {Item("Test/Enemy", Place(6, -3, 90)), Item("Test/Enemy", Place(6, 3, 90))};
     LogCapture log;
     builder->Init(&data);
@@ -215,7 +216,8 @@ TEST_F(LevelDeserializeTest, OnInitCompleteRunsAfterTheMatchStarted) {
 
 TEST_F(LevelDeserializeTest, ABadPathIsReportedPerRecordButLookedUpOnce) {
     SceneData data = Level({Stage(1, {Item("", Place(1, 1))}, {Item("", Place(0, 0))})});
-    Projectiles(data) = {Item("Test/Missing", Place(0, 0)), Item("Test/Missing", Place(1, 0)), Item("Test/Heal", Place(3, 3))};
+    Projectiles(data) = {Item("Test/Missing", Place(0, 0)), Item("Test/Missing", Place(1, 0)),
+                         Item("Test/Heal", Place(3, 3))};
     Enemies(data) = {Item("Test/Enemy", Place(1, 1))};
     LogCapture log;
     builder->Init(&data);
@@ -264,13 +266,15 @@ TEST_F(LevelDeserializeTest, ARecordBeyondWhatALevelHoldsIsRefusedWholeAndStillC
         bool spread;
         const char* message;
     };
-    for (Case c : {Case{"thousands on one point", 5000, false, "Level 4 is not built: it places 5000 objects"},
-                   Case{"a stack on one spot", 17, false, "Level 4 is not built: it places more than 16 objects on one spot"},
-                   Case{"just too many, spread out", 501, true, "Level 4 is not built: it places 501 objects"}}) {
+    for (Case c :
+         {Case{"thousands on one point", 5000, false, "Level 4 is not built: it places 5000 objects"},
+          Case{"a stack on one spot", 17, false, "Level 4 is not built: it places more than 16 objects on one spot"},
+          Case{"just too many, spread out", 501, true, "Level 4 is not built: it places 501 objects"}}) {
         SCOPED_TRACE(c.name);
         SceneData data = Level({Stage(1, {})});
         for (int i = 0; i < c.pickups; ++i)
-            Projectiles(data).push_back(Item("Test/Heal", Place(c.spread ? i % 30 * 0.5f - 7 : 1, c.spread ? i / 30 * 0.5f - 4 : 1)));
+            Projectiles(data).push_back(
+                Item("Test/Heal", Place(c.spread ? i % 30 * 0.5f - 7 : 1, c.spread ? i / 30 * 0.5f - 4 : 1)));
         int calls = 0;
         int id = builder->OnInitComplete.AddListener([&] { ++calls; });
         LogCapture log;

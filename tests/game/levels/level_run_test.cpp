@@ -54,9 +54,9 @@ BotRun PlayWithTheBot(int level, unsigned seed) {
     char pattern[] = "/tmp/level-run-XXXXXX";
     const fs::path folder = mkdtemp(pattern);
     const fs::path log = folder / "run.log";
-    const std::string command = "'" + GameProgram().string() + "' --headless --autoplay --mute --seed " + std::to_string(seed) +
-                                " --level " + std::to_string(level) + " --data-dir '" + (folder / "data").string() + "' --log '" +
-                                log.string() + "' 2>/dev/null";
+    const std::string command = "'" + GameProgram().string() + "' --headless --autoplay --mute --seed " +
+                                std::to_string(seed) + " --level " + std::to_string(level) + " --data-dir '" +
+                                (folder / "data").string() + "' --log '" + log.string() + "' 2>/dev/null";
     BotRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};
@@ -104,6 +104,8 @@ TEST_P(LevelRunTest, TheBotWinsItOnOneOfTheSeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelRunTest, ::testing::ValuesIn(ShippedLevels()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelRunTest);
 }  // namespace

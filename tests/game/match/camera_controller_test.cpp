@@ -20,8 +20,7 @@ TEST_P(CameraControllerTest, FitsTheOrthographicSizeToTheScreen) {
     camera->orthographicSize = 8;
     object->AddComponent<CameraController>();
     engine.Step();
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 8 * GetParam().factor)
-        << GetParam().width << " x " << GetParam().height;
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 8 * GetParam().factor) << GetParam().width << " x " << GetParam().height;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraControllerTest,

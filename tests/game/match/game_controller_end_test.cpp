@@ -78,8 +78,7 @@ TEST_P(GameControllerStarsTest, HealthLeftDecidesTheStars) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, GameControllerStarsTest,
                          ::testing::Values(StarCase{1.f, 3}, StarCase{0.7f, 3}, StarCase{0.69f, 2}, StarCase{0.5f, 2},
-                                           StarCase{0.4f, 2}, StarCase{0.39f, 1}, StarCase{0.1f, 1},
-                                           StarCase{0.f, 1}));
+                                           StarCase{0.4f, 2}, StarCase{0.39f, 1}, StarCase{0.1f, 1}, StarCase{0.f, 1}));
 
 TEST_F(GameControllerEndTest, StarsEarnedBeforeStayEarned) {
     PlayerPrefs::SetString(LevelStars::StoredKey(5), R"({"Level":5,"Star1":true,"Star2":false,"Star3":true})");

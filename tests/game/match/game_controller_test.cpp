@@ -7,10 +7,10 @@
 #include "game/analytics/handle_fire_base.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
-#include "game/match/popup_modifier.hpp"
-#include "game/tanks/i_player_tank.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
+#include "game/match/popup_modifier.hpp"
 #include "game/tanks/i_destroyable.hpp"
+#include "game/tanks/i_player_tank.hpp"
 #include "tests/game/match/match_fixture.hpp"
 
 namespace {
@@ -57,8 +57,8 @@ TEST_F(GameControllerTest, LevelReadsTheSecondWordOfTheLabel) {
         const char* label;
         int level;
     };
-    for (Case c : {Case{"Lv 12", 12}, Case{"Lv", 0}, Case{"Lv x", 0}, Case{"Lv 12x", 0}, Case{"Lv  12", 0},
-                   Case{"", 0}, Case{"Lv +4", 4}, Case{"Lv -3", -3}, Case{"Lv 99999999999", 0}}) {
+    for (Case c : {Case{"Lv 12", 12}, Case{"Lv", 0}, Case{"Lv x", 0}, Case{"Lv 12x", 0}, Case{"Lv  12", 0}, Case{"", 0},
+                   Case{"Lv +4", 4}, Case{"Lv -3", -3}, Case{"Lv 99999999999", 0}}) {
         match->level->text = c.label;
         EXPECT_EQ(match->Level(), c.level) << '"' << c.label << '"';
     }
@@ -213,7 +213,8 @@ TEST_P(GameControllerProgressTest, RecordsProgressAndLosses) {
     match->SetGameState(c.ending);
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 0), c.currentLevelAfter);
     EXPECT_EQ(GameSystem::level_fail, c.failsAfter);
-    std::string failLine = "FIREBASE EVENT Fail level:" + std::to_string(c.level) + " / failcount:" + std::to_string(c.failsBefore);
+    std::string failLine =
+        "FIREBASE EVENT Fail level:" + std::to_string(c.level) + " / failcount:" + std::to_string(c.failsBefore);
     EXPECT_EQ(log.Count(failLine), c.failEventSent ? 1 : 0);
     if (c.ending == GameState::Win) {
         EXPECT_EQ(log.Count("FIREBASE EVENT Complete level:" + std::to_string(c.level) + " / timeplayed:42"), 1);
@@ -261,7 +262,10 @@ TEST_F(GameControllerTest, EndOfMatchFreezesTheGameBehindItsMenu) {
 }
 
 TEST_F(GameControllerTest, PoolRegistryKeepsTheFirstPoolOfAName) {
-    auto make = [] { return std::make_shared<GameController::GameObjectPool>([] { return Ref<GameObject>(GameObject::Create("Flash")); }); };
+    auto make = [] {
+        return std::make_shared<GameController::GameObjectPool>(
+            [] { return Ref<GameObject>(GameObject::Create("Flash")); });
+    };
     auto first = make();
     EXPECT_TRUE(match->AddPool("TankSpawnBullet", first));
     EXPECT_FALSE(match->AddPool("TankSpawnBullet", make()));
@@ -273,7 +277,8 @@ TEST_F(GameControllerTest, PoolRegistryKeepsTheFirstPoolOfAName) {
 }
 
 TEST_F(GameControllerTest, ReleaseGivesBackAfterTheDelayOfGameTime) {
-    auto pool = std::make_shared<GameController::GameObjectPool>([] { return Ref<GameObject>(GameObject::Create("Flash")); });
+    auto pool =
+        std::make_shared<GameController::GameObjectPool>([] { return Ref<GameObject>(GameObject::Create("Flash")); });
     match->AddPool("Flash", pool);
     Ref<GameObject> flash = pool->Get();
     match->Release("Flash", flash.get(), 0.5f);

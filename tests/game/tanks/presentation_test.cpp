@@ -2,9 +2,9 @@
 
 #include "engine/input/input_system.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/pixel_image.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/sdl_renderer.hpp"
-#include "engine/render/pixel_image.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -123,7 +123,8 @@ TEST_F(PresentationTest, TrackMarksComeAtASteadyRateOnlyAboveAMinimumSpeed) {
         RunSeconds(0.5f);
         int left = 0, right = 0;
         for (const auto& g : engine.Objects())
-            if (g->name == "Mark(Clone)" && !g->isDestroyRequested()) (g->transform()->position().x < -0.1f ? left : right)++;
+            if (g->name == "Mark(Clone)" && !g->isDestroyRequested())
+                (g->transform()->position().x < -0.1f ? left : right)++;
         EXPECT_EQ(left, c.marksPerTrackInHalfASecond) << "speed " << c.moveSpeed;
         EXPECT_EQ(right, c.marksPerTrackInHalfASecond) << "speed " << c.moveSpeed;
         Destroy(tank);

@@ -51,7 +51,9 @@ class TankFixture : public ::testing::Test {
 protected:
     // Base, level-2 and level-3 records.
     static std::vector<TankStats> Records() {
-        return {{100, 10, 1.0f, nullptr, 2, "Base"}, {20, 5, -0.2f, nullptr, 1, "Level 2"}, {30, 7, -0.3f, nullptr, 1, "Level 3"}};
+        return {{100, 10, 1.0f, nullptr, 2, "Base"},
+                {20, 5, -0.2f, nullptr, 1, "Level 2"},
+                {30, 7, -0.3f, nullptr, 1, "Level 3"}};
     }
 
     void SetUp() override {
@@ -138,9 +140,13 @@ protected:
         GameObject* g = Instantiate(tmpl, {from.x, from.y, 0}, Vector3::zero());
         auto* b = g->GetComponent<B>();
         b->Tank = shooter;
-        b->SetPool(std::make_shared<ObjectPool>(nullptr, [](GameObject* o) { o->SetActive(true); return o; },
-                                                [](GameObject* o) { ::Destroy(o); },
-                                                [](GameObject* o) { o->SetActive(false); }));
+        b->SetPool(std::make_shared<ObjectPool>(
+            nullptr,
+            [](GameObject* o) {
+                o->SetActive(true);
+                return o;
+            },
+            [](GameObject* o) { ::Destroy(o); }, [](GameObject* o) { o->SetActive(false); }));
         b->Pool()->Add(g);
         b->SetTarget(direction);
         return b;
