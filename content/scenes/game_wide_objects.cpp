@@ -8,6 +8,7 @@
 #include "engine/core/core.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/scene_names.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 
 namespace {
@@ -23,7 +24,7 @@ int CountPlayableLevels(const LoadingScreenController& loading) {
     auto handBuilt = [&](int level) {
         const std::vector<int>& special = loading.SpecialLevel;
         return std::find(special.begin(), special.end(), level) != special.end() &&
-               SceneManager::HasScene("Lv " + std::to_string(level));
+               SceneManager::HasScene(SceneNames::HandBuiltLevel(level));
     };
     while (GameSystem::GetScene(count + 1) || handBuilt(count + 1)) ++count;
     return count;

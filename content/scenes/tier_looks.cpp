@@ -17,7 +17,7 @@ ArenaLook ArenaLook::ForLevel(int level) {
 
 void ArenaLook::Apply(GameObject* arena) const {
     if (!arena) return;
-    if (Transform* ground = arena->transform()->Find("Floor")) Tint(ground->gameObject(), floor);
+    if (Transform* ground = arena->transform()->Find(ObjectNames::Floor)) Tint(ground->gameObject(), floor);
     if (Transform* border = arena->transform()->Find(ObjectNames::Border)) Tint(border->gameObject(), walls);
 }
 

@@ -44,7 +44,7 @@ GameObject* MakeWall(GameObject* wall, Vector2 size) {
 }
 
 void FillArenaBase(GameObject* map, Vector2 floor) {
-    GameObject* ground = GameObject::Create("Floor", map->transform());
+    GameObject* ground = GameObject::Create(ObjectNames::Floor, map->transform());
     for (float x = -floor.x / 2 + FloorTile / 2; x < floor.x / 2; x += FloorTile)
         for (float y = -floor.y / 2 + FloorTile / 2; y < floor.y / 2; y += FloorTile)
             AddPicture(ground, "floor", FloorOrder, {FloorTile / TileArtSize, FloorTile / TileArtSize, 1}, {x, y, 0});

@@ -7,6 +7,8 @@ struct ObjectNames {
     static constexpr const char* GameController = "GameController";
     // The arena base's child with the navigation-mesh builder.
     static constexpr const char* Navmesh = "Navmesh";
+    // The arena base's child with the floor sprite.
+    static constexpr const char* Floor = "Floor";
     // The arena base's child that holds the outer walls.
     static constexpr const char* Border = "Border";
     // The player's tank.

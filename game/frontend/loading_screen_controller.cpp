@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "engine/core/player_prefs.hpp"
 #include "engine/core/tween/tweens.hpp"
@@ -128,7 +129,9 @@ bool LoadingScreenController::LoadLevel(int Level) {
                     GameObject* holder = GameObject::Find(ObjectNames::GameController);
                     GameController* match = holder ? holder->GetComponent<GameController>() : nullptr;
                     if (match) match->Init();
-                    else Debug::LogError("The level scene has no \"GameController\" to start the match with");
+                    else
+                        Debug::LogError(std::string("The level scene has no \"") + ObjectNames::GameController +
+                                        "\" to start the match with");
                 };
                 self->StartCoroutine(self->LoadSceneRoutine(handBuilt, startMatch, [self] {
                     if (self) self->StartMatchSpeed();
@@ -140,7 +143,7 @@ bool LoadingScreenController::LoadLevel(int Level) {
     }
     if (!FindLevelRecord(Level)) return false;
     if (!SceneManager::HasScene(SceneNames::Arena)) {
-        Debug::LogError("The arena scene \"test\" is not registered");
+        Debug::LogError(std::string("The arena scene \"") + SceneNames::Arena + "\" is not registered");
         return false;
     }
     Debug::Log("Load scene " + std::to_string(Level));
@@ -165,7 +168,8 @@ void LoadingScreenController::BuildLevel(int level) {
     GameObject* holder = GameObject::Find(ObjectNames::LevelDeserialize);
     auto* builder = holder ? holder->GetComponent<LevelDeserialize>() : nullptr;
     if (!builder) {
-        Debug::LogError("The arena scene has no \"Level Deserialize\" to build the level with");
+        Debug::LogError(std::string("The arena scene has no \"") + ObjectNames::LevelDeserialize +
+                        "\" to build the level with");
         Open();
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/level/level_deserialize.hpp"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/arena/laser_orb.hpp"
@@ -89,7 +90,8 @@ void LevelDeserialize::Init(const SceneData* data) {
     GameObject* navObject = GameObject::Find(ObjectNames::Navmesh);
     Navmesh = navObject ? navObject->GetComponent<NavMeshSurface2D>() : nullptr;
     if (!Navmesh)
-        Debug::LogError("No \"Navmesh\" with a navigation-mesh builder: enemies will have no mesh to drive on");
+        Debug::LogError(std::string("No \"") + ObjectNames::Navmesh +
+                        "\" with a navigation-mesh builder: enemies will have no mesh to drive on");
 
     const ::LevelData empty;
     const ::LevelData& placed = data->LevelData ? *data->LevelData : empty;
@@ -129,7 +131,9 @@ void LevelDeserialize::Init(const SceneData* data) {
     }
     if (GameObject* cannon = GameObject::Find(ObjectNames::Cannon))
         cannon->transform()->SetPosition(data->PlayerTankPosition ? data->PlayerTankPosition->toVector3() : Vector3());
-    else Debug::LogError("No \"Cannon\" in the arena scene: the player's tank was not placed");
+    else
+        Debug::LogError(std::string("No \"") + ObjectNames::Cannon +
+                        "\" in the arena scene: the player's tank was not placed");
     if (match) match->Init();
     OnInitComplete.Invoke();
 }

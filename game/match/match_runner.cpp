@@ -30,14 +30,15 @@ bool StartDataLevel(int level) {
     const SceneData* data = FindLevelRecord(level);
     if (!data) return false;
     if (!SceneManager::HasScene(SceneNames::Arena)) {
-        Debug::LogError("The arena scene \"test\" is not registered");
+        Debug::LogError(std::string("The arena scene \"") + SceneNames::Arena + "\" is not registered");
         return false;
     }
     Engine::Current().Scenes().LoadNow(SceneNames::Arena);
     GameObject* holder = GameObject::Find(ObjectNames::LevelDeserialize);
     auto* builder = holder ? holder->GetComponent<ILevelBuilder>() : nullptr;
     if (!builder) {
-        Debug::LogError("The arena scene has no \"Level Deserialize\" to build the level with");
+        Debug::LogError(std::string("The arena scene has no \"") + ObjectNames::LevelDeserialize +
+                        "\" to build the level with");
         return false;
     }
     builder->Init(data);
