@@ -77,3 +77,25 @@ web-test: web
 	./$(WEB_BUILD)/shortest_float_check
 	cd web/tests && npm install --no-audit --no-fund --silent
 	WEB_SITE=$(abspath $(WEB_BUILD))/site node --test --test-concurrency=1 web/tests/
+
+# Fuzzing (fuzz/): clang's libFuzzer over the level file, the level builder, the settings file, the
+# level record of "levels add" and the command line, with AddressSanitizer and UBSan. Each target
+# runs FUZZ_SECONDS; an input that breaks one is saved into fuzz/corpus/<target>/, where the
+# corpus test of make test replays it from then on.
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 20
+FUZZ_TARGETS  ?=
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+# clang 14 cannot build engine/core/component.cpp with UBSan's function check ("Cannot represent a
+# difference across sections").
+FUZZ_FLAGS    := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function \
+                 -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+.PHONY: fuzz
+
+fuzz:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTB_FUZZ=ON -DTB_TESTS=OFF -DTB_WERROR=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
