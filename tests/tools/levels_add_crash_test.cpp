@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "content/content.hpp"
+#include "engine/core/app_paths.hpp"
+#include "engine/core/engine.hpp"
+#include "game/core/game_system.hpp"
+#include "game/core/scene_data_conveter.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/killed_child.hpp"
+#include "tools/levels_command.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+using test_files::ReadAll;
+
+std::string Text(const std::vector<SceneData>& levels) {
+    return GameSystem::SceneListConverter().createJSONText(levels) + "\n";
+}
+
+// Level files made of the shipped levels, as `levels add` writes them.
+class LevelsAddCrashTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterContent();
+        folder = test_files::MakeTempFolder("levels-crash");
+        levelFile = folder / "dat.txt";
+        shipped = *GameSystem::SceneListConverter().getObjectfromText(ReadAll(AppPaths::ResourceFolder() / "dat.txt"));
+    }
+    void TearDown() override {
+        GameSystem::UseLevelFile({});
+        fs::remove_all(folder);
+    }
+    // The first `count` shipped levels, then copies of level 1 numbered on from there.
+    std::vector<SceneData> Levels(int count) const {
+        std::vector<SceneData> levels;
+        for (int n = 1; n <= count; ++n) levels.push_back(Level(n));
+        return levels;
+    }
+    SceneData Level(int number) const {
+        if (number <= static_cast<int>(shipped.size())) return shipped[number - 1];
+        SceneData copy = shipped[0];
+        copy.Level = number;
+        return copy;
+    }
+    // Adds level `number` to the level file from a record file (written on first use).
+    int Add(int number, std::ostream& out, std::ostream& err) const {
+        const fs::path record = folder / ("level-" + std::to_string(number) + ".json");
+        if (!fs::exists(record)) std::ofstream(record) << SceneDataConveter().createJSONText(Level(number));
+        return RunLevelsCommand({"add", record.string(), "--levels", levelFile.string()}, out, err);
+    }
+    Engine engine;
+    fs::path folder;
+    fs::path levelFile;
+    std::vector<SceneData> shipped;
+};
+
+TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) {
+    constexpr int kKills = 60, kStart = 3;
+    std::map<size_t, std::string> expected;
+    const auto ExpectedText = [&](size_t count) -> const std::string& {
+        auto [it, added] = expected.try_emplace(count);
+        if (added) it->second = Text(Levels(static_cast<int>(count)));
+        return it->second;
+    };
+    std::mt19937 random(18);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 8000);
+    int killedInsideAWrite = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        std::ofstream(levelFile, std::ios::trunc) << ExpectedText(kStart);
+        const auto delay = std::chrono::microseconds(delayMicroseconds(random));
+        ASSERT_TRUE(test_files::KillWhileSaving(
+            [&](int pass) {
+                std::ostringstream quiet;
+                Add(kStart + 1 + pass, quiet, quiet);
+            },
+            delay));
+        killedInsideAWrite += fs::exists(folder / "dat.txt.tmp") ? 1 : 0;
+
+        const std::string text = ReadAll(levelFile);
+        std::optional<std::vector<SceneData>> levels;
+        ASSERT_NO_THROW(levels = GameSystem::SceneListConverter().getObjectfromText(text));
+        ASSERT_TRUE(levels);
+        ASSERT_GT(levels->size(), static_cast<size_t>(kStart));
+        EXPECT_EQ(text, ExpectedText(levels->size()));
+
+        // The next add clears what the killed one left and goes on from the file as it is.
+        std::ostringstream out, err;
+        EXPECT_EQ(Add(static_cast<int>(levels->size()) + 1, out, err), 0) << err.str();
+        EXPECT_EQ(ReadAll(levelFile), ExpectedText(levels->size() + 1));
+        EXPECT_FALSE(fs::exists(folder / "dat.txt.tmp"));
+    }
+    // Where the kills landed depends on the machine's load, so it is reported rather than checked.
+    RecordProperty("killed_inside_a_write", killedInsideAWrite);
+}
+
+// For every length of a cut-off level file: `levels add` refuses it, says where it breaks off and
+// leaves it as it is, unless the cut leaves the whole list (or nothing at all, a file yet to start).
+TEST_F(LevelsAddCrashTest, EveryTruncationOfARealLevelFileIsRefusedByAddAndLeftAsItIs) {
+    const std::string whole = Text(Levels(1));
+    for (size_t length = 0; length <= whole.size(); ++length) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        const std::string cut = whole.substr(0, length);
+        fs::remove(levelFile);
+        std::ofstream(levelFile) << cut;
+        std::ostringstream out, err;
+        const int exitCode = Add(2, out, err);
+        if (cut.empty() || nlohmann::json::accept(cut)) {
+            EXPECT_EQ(exitCode, 0) << err.str();
+            EXPECT_EQ(ReadAll(levelFile), cut.empty() ? Text({Level(2)}) : Text(Levels(2)));
+            continue;
+        }
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_NE(err.str().find(levelFile.string() + ": line 1, column "), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("fix it first"), std::string::npos) << err.str();
+        EXPECT_EQ(ReadAll(levelFile), cut);
+        EXPECT_FALSE(fs::exists(folder / "dat.txt.tmp"));
+    }
+}
+}  // namespace
