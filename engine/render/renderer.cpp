@@ -79,13 +79,6 @@ void Renderer::DrawSpriteSliced(const Sprite& sprite, const Rect& dst, Color tin
     float sy[4] = {s.y, s.y + b.top, s.yMax() - b.bottom, s.yMax()};
     float dx[4] = {dst.x, dst.x + b.left * borderScale * kx, dst.xMax() - b.right * borderScale * kx, dst.xMax()};
     float dy[4] = {dst.y, dst.y + b.top * borderScale * ky, dst.yMax() - b.bottom * borderScale * ky, dst.yMax()};
-    // Unturned slices meet on whole pixels: the software renderer of headless screenshots rounds
-    // each slice's edges on its own, which left a pixel-wide seam between neighbours.
-    if (angle == 0)
-        for (int k = 0; k < 4; ++k) {
-            dx[k] = std::round(dx[k]);
-            dy[k] = std::round(dy[k]);
-        }
     Vector2 pivotAbs{dst.x + pivot.x * dst.w, dst.y + pivot.y * dst.h};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {

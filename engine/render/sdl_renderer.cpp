@@ -19,6 +19,16 @@ void SetTint(SDL_Texture* tex, Color tint) {
     SDL_SetTextureAlphaMod(tex, c.a);
 }
 
+// SDL's software back end cuts a copy's position and its size to whole pixels each on its own, so
+// tiles laid edge to edge at fractional pixels (any camera scale that is not a whole number) left a
+// pixel-wide seam wherever the two fractions added up to more than one. Unturned copies therefore go
+// out with their edges rounded to whole pixels: an edge two neighbours share rounds the same way for
+// both, and every back end shows the same picture.
+SDL_FRect OnWholePixels(const Rect& r) {
+    float x = std::round(r.x), y = std::round(r.y);
+    return {x, y, std::round(r.xMax()) - x, std::round(r.yMax()) - y};
+}
+
 // A texture's copy in one SDL renderer; freed with the texture unless the renderer went first
 // (destroying the renderer frees its textures).
 class SdlUpload final : public TextureUpload {
@@ -167,7 +177,7 @@ void SdlRenderer::CopyTexture(Texture& texture, const Rect& src, const Rect& dst
     if (!tex) return;
     SetTint(tex, tint);
     SDL_Rect s{int(src.x), int(src.y), int(src.w), int(src.h)};
-    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_FRect d = angle == 0 ? OnWholePixels(dst) : SDL_FRect{dst.x, dst.y, dst.w, dst.h};
     SDL_FPoint c{centre.x, centre.y};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(sdl, tex, &s, &d, angle, &c, static_cast<SDL_RendererFlip>(flip));

@@ -79,6 +79,20 @@ TEST_F(OffscreenRenderer, SlicesOfAPanelAtFractionalPixelsMeetWithoutASeam) {
     }
 }
 
+// Regression: floor tiles under a camera scale that is not a whole number sit at fractional pixels,
+// and the software back end left a 1-px seam wherever a tile's fractions of position and size added
+// up to more than one pixel.
+TEST_F(OffscreenRenderer, TilesLaidEdgeToEdgeAtFractionalPixelsLeaveNoSeam) {
+    auto white = SolidSprite(Color::white());
+    for (float tile : {5.3f, 6.75f, 7.5f}) {
+        r->Clear(Color::black());
+        for (int i = 0; i * tile < 64; ++i)
+            for (int j = 0; j * tile < 64; ++j) r->DrawSprite(*white, {0.6f + i * tile, 0.45f + j * tile, tile, tile});
+        for (int x = 1; x < 60; ++x) ExpectColor(r->ReadPixel(x, 30), Color::white(), "along a row");
+        for (int y = 1; y < 60; ++y) ExpectColor(r->ReadPixel(30, y), Color::white(), "down a column");
+    }
+}
+
 struct FillCase {
     const char* name;
     FillMethod method;
