@@ -103,8 +103,16 @@ void MAX_Manager::OnRevenuePaid(const AdInfo& info) {
         RevalueInfor("AppLovin", info.networkName, info.adUnitId, info.placement, info.revenue, "USD"));
 }
 
+// The first loads wait on the real clock: a run that opens straight on a level sits frozen at
+// tap-to-start, and in game time its first rewarded offer would never have loaded.
+Coroutine MAX_Manager::FirstLoad(AdFormat format, float seconds) {
+    co_await WaitForSecondsRealtime(seconds);
+    if (format == AdFormat::Rewarded) LoadRewarded();
+    else LoadInterstitial();
+}
+
 void MAX_Manager::InitInterstitialCallback() {
-    Invoke([this] { LoadInterstitial(); }, FirstInterstitialLoadSeconds);
+    StartCoroutine(FirstLoad(AdFormat::Interstitial, FirstInterstitialLoadSeconds));
 }
 
 void MAX_Manager::LoadInterstitial() {
@@ -152,9 +160,7 @@ void MAX_Manager::OnInterstitialHiddenEvent() {
     Invoke([this] { LoadInterstitial(); }, ReloadAfterHideSeconds);
 }
 
-void MAX_Manager::InitRewardedCallback() {
-    Invoke([this] { LoadRewarded(); }, FirstRewardedLoadSeconds);
-}
+void MAX_Manager::InitRewardedCallback() { StartCoroutine(FirstLoad(AdFormat::Rewarded, FirstRewardedLoadSeconds)); }
 
 void MAX_Manager::LoadRewarded() { Network().LoadAd(AdFormat::Rewarded, rewardedID); }
 

@@ -59,6 +59,8 @@ public:
     void OnMRecLoadFailedEvent();
 
 private:
+    // The first load of each full-screen format, `seconds` of real time after the network is up.
+    Coroutine FirstLoad(AdFormat format, float seconds);
     void CreateMREC();
     void OnAdEvent(const AdEvent& event);
     void OnRevenuePaid(const AdInfo& info);

@@ -33,6 +33,18 @@ TEST_F(AdsTest, NothingLoadsBeforeTheNetworkIsUpThenEveryFormatLoadsInItsOrder) 
     EXPECT_NEAR(SecondsUntilLoad(*this, "load", AdFormat::Rewarded), 1.f, 0.02f);
 }
 
+// Regression: a run that opens straight on a level waits frozen at tap-to-start, and its first
+// rewarded offer never loaded while the first loads counted game time.
+TEST_F(AdsTest, TheFirstFullScreenLoadsComeOnTimeWhileTheGameWaitsFrozen) {
+    MakeClients();
+    GameTimeScale::Freeze(FreezeReason::TapToStart);
+    network->Fire(AdEventKind::SdkInitialized, AdFormat::Banner);
+    engine.Step();
+    EXPECT_NEAR(SecondsUntilLoad(*this, "load", AdFormat::Interstitial), 0.5f, 0.02f);
+    EXPECT_NEAR(SecondsUntilLoad(*this, "load", AdFormat::Rewarded), 1.f, 0.02f);
+    GameTimeScale::Release(FreezeReason::TapToStart);
+}
+
 TEST_F(AdsTest, FailedLoadsBackOffUpToSixtyFourSecondsAndALoadResetsTheWait) {
     MakeReadyClients();
     const float interstitial[] = {2, 4, 8, 16, 32, 64, 64};
