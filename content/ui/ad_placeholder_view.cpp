@@ -55,7 +55,8 @@ AdPlaceholderView* AdPlaceholderView::Build() {
     scaler->matchWidthOrHeight = 0.5f;
     auto* view = root->AddComponent<AdPlaceholderView>();
     Transform* canvas = root->transform();
-    view->banner = Box("Banner", canvas, Bottom, {0, 60}, {970, 120}, Strip, "AD  ·  banner placeholder", 40);
+    view->banner =
+        Box("Banner", canvas, Bottom, {0, BannerTop / 2}, {970, BannerTop}, Strip, "AD  ·  banner placeholder", 40);
     view->mrec = Box("Medium Rectangle", canvas, Bottom, {0, 400}, {600, 500}, Strip, "AD  ·  300 x 250", 44);
 
     RectTransform* shade = UiKit::Stretched("Full-Screen Ad", canvas);

@@ -10,6 +10,10 @@
 
 class AdPlaceholderView : public Component {
 public:
+    // Height of the banner strip above the screen's bottom edge, in units of the 1920 x 1080 layout
+    // every canvas of the game shares: menus stay above it.
+    static constexpr float BannerTop = 120;
+
     Ref<GameObject> banner, mrec, card;
     Ref<Text> cardTitle, countdown;
     Ref<Button> closeButton;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/ui/ad_placeholder_view.hpp"
 #include "content/ui/rate_us_popup.hpp"
 #include "content/ui/settings_popup.hpp"
+#include "content/ui/shrink_to_fit.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/ui/canvas.hpp"
@@ -25,6 +27,12 @@ constexpr Vector2 Top{0.5f, 1};
 constexpr int MenuCanvasOrder = 10;
 constexpr Color Dim{0, 0, 0, 0.62f};
 constexpr float StarPopSeconds = 0.45f;
+// How far a menu's title banner rises above its panel's top edge (half its height).
+constexpr float TitleRise = 64;
+// The pause and speed buttons' centres lie this far below the top of the screen; their lower edge
+// half a round button further.
+constexpr float HudButtonsY = 82;
+constexpr float HudButtonsDrop = HudButtonsY + 64;
 
 struct Banner {
     const char* sprite;
@@ -34,15 +42,29 @@ constexpr Banner PauseBanner{"button_blue", Color::white()};
 constexpr Banner VictoryBanner{"ribbon", Color::Hex(0xF6C343)};
 constexpr Banner DefeatBanner{"ribbon", Color::Hex(0xE0483E)};
 
-// A hidden menu: a dimmed screen and a panel, a little below the middle, with a title banner on
-// its top edge; opened and closed by its popup animation. Returns the panel.
+// The room a menu's panel has: the screen less the banner ad's strip at the bottom and the pause
+// and speed buttons at the top, both with a margin.
+RectTransform* AddMenuRoom(Transform* root) {
+    constexpr float Below = AdPlaceholderView::BannerTop + 16, Above = HudButtonsDrop + 16;
+    RectTransform* room = UiKit::Stretched("Menu Room", root);
+    room->sizeDelta = {0, -(Below + Above)};
+    room->SetAnchoredPosition({0, (Below - Above) / 2});
+    return room;
+}
+
+// A hidden menu: a dimmed screen and a panel in the middle of the menu room, with a title banner on
+// its top edge, the two shrunk together on a screen too short for them; opened and closed by its
+// popup animation. Returns the panel.
 Transform* AddMenu(const std::string& name, Transform* canvas, Vector2 panelSize, const std::string& title,
                    Banner banner, Ref<GameObject>& menu) {
     RectTransform* root = UiKit::Stretched(name, canvas);
     RectTransform* dim = UiKit::Stretched("Black Background", root->transform());
     auto* background = dim->gameObject()->AddComponent<Image>(nullptr, Dim);
-    Image* panel = UiKit::Picture("panel", root->transform(), Centre, {0, -60}, panelSize);
-    Image* ribbon = UiKit::Picture(banner.sprite, panel->transform(), Top, {0, 0}, {600, 128}, banner.tint);
+    RectTransform* fit = UiKit::Rect("Panel Fit", AddMenuRoom(root->transform())->transform(), Centre, {0, 0},
+                                     {panelSize.x, panelSize.y + TitleRise});
+    fit->gameObject()->AddComponent<ShrinkToFit>();
+    Image* panel = UiKit::Picture("panel", fit->transform(), Centre, {0, -TitleRise / 2}, panelSize);
+    Image* ribbon = UiKit::Picture(banner.sprite, panel->transform(), Top, {0, 0}, {600, 2 * TitleRise}, banner.tint);
     UiKit::Label(title, ribbon->transform(), Centre, {0, 6}, {560, 100}, 64);
     auto* popup = root->gameObject()->AddComponent<PopupModifier>();
     popup->BlackBackground = background;
@@ -143,10 +165,10 @@ void AddLoseMenu(Transform* canvas, GameController* match) {
 // Pause and speed buttons at the top of the in-game UI; the speed button shows the chosen speed.
 void AddHudButtons(Transform* hud, GameController* match) {
     Ref<GameController> m = match;
-    UiKit::RoundButton("button_round_blue", "icon_pause", hud, Top, {-80, -82}, [m] {
+    UiKit::RoundButton("button_round_blue", "icon_pause", hud, Top, {-80, -HudButtonsY}, [m] {
         if (m) m->Pause();
     });
-    Button* speed = UiKit::RoundButton("button_round_orange", "", hud, Top, {80, -82}, [m] {
+    Button* speed = UiKit::RoundButton("button_round_orange", "", hud, Top, {80, -HudButtonsY}, [m] {
         if (m) m->SpeedUp();
     });
     match->x1 = SpriteLibrary::Get("icon_speed_x1");

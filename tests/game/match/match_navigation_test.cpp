@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/content.hpp"
+#include "content/ui/ad_placeholder_view.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_system.hpp"
 #include "game/match/match_runner.hpp"
@@ -60,21 +62,31 @@ TEST_F(MatchNavigationTest, TheArenaSceneWiresTheMenusToItsMatch) {
     for (const Ref<Button>& button : match->WinButtons) EXPECT_FALSE(button->interactable());
 }
 
-// Regression: the pause screen's "LEVEL N" banner was drawn over the pause and speed buttons.
-TEST_F(MatchNavigationTest, ThePauseScreensLevelDisplayLeavesTheTopButtonsClear) {
-    engine.System<RenderSystem>().SetScreenSize(1280, 720);
+// Regression: the pause screen's "LEVEL N" banner was drawn over the pause and speed buttons, and
+// the panel's lower rim over the banner ad (on short landscape screens by a fifth of the panel).
+TEST_F(MatchNavigationTest, ThePauseMenuLeavesTheTopButtonsAndTheBannerAdClear) {
+    AdPlaceholderView* ads = AdPlaceholderView::Build();
     GameController* match = Play(3);
     ASSERT_NE(match, nullptr);
     engine.RunFrames(2);
     match->Pause();
     engine.RunFrames(60);
     ASSERT_TRUE(match->LevelGO->activeInHierarchy());
-    Rect banner = match->LevelGO->GetComponent<RectTransform>()->WorldRect();
     std::vector<Button*> top = match->GameUI->GetComponentsInChildren<Button>();
     ASSERT_GE(top.size(), 2u);
-    for (Button* button : top) {
-        Rect r = button->GetComponent<RectTransform>()->WorldRect();
-        EXPECT_TRUE(Rect::Intersect(banner, r).empty()) << button->gameObject()->name;
+    for (auto [width, height] : {std::pair{1280, 720}, {800, 360}, {360, 800}, {2400, 1080}}) {
+        engine.System<RenderSystem>().SetScreenSize(width, height);
+        engine.Step();
+        std::vector<Rect> keepClear{ads->banner->GetComponent<RectTransform>()->WorldRect()};
+        for (Button* button : top) keepClear.push_back(button->GetComponent<RectTransform>()->WorldRect());
+        for (Image* part : match->PauseMenu->GetComponentsInChildren<Image>()) {
+            if (part->gameObject()->name == "Black Background") continue;
+            Rect r = part->rectTransform()->WorldRect();
+            std::string where =
+                part->gameObject()->name + " at " + std::to_string(width) + "x" + std::to_string(height);
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= width && r.yMax() <= height) << where;
+            for (const Rect& clear : keepClear) EXPECT_TRUE(Rect::Intersect(r, clear).empty()) << where;
+        }
     }
 }
 
