@@ -236,4 +236,9 @@ std::vector<std::string> LevelChecker::Check(std::string_view text) {
     return checker.problems;
 }
 
-bool LevelChecker::IsWarning(const std::string& problem) { return problem.find(": warning: ") != std::string::npos; }
+// A problem is "<place>: warning: ..." or "<place>: <error>"; the place never holds ": ", but an error
+// may quote the file's own text, which can.
+bool LevelChecker::IsWarning(const std::string& problem) {
+    const size_t place = problem.find(": ");
+    return place != std::string::npos && problem.compare(place + 2, 9, "warning: ") == 0;
+}

@@ -257,6 +257,8 @@ TEST_F(LevelsCommandTest, WarningsAloneStillPassTheCheck) {
                              "base is built\nok, with 1 warning\n");
     level.StageData->clear();
     EXPECT_EQ(Run({"check", Write("broken.txt", Text({level})).string()}), 1);
+    // An error that quotes the file's text is still an error, whatever the text says.
+    EXPECT_EQ(Run({"check", Write("quoted.txt", R"("x: warning: y")").string()}), 1);
 }
 
 TEST_F(LevelsCommandTest, EveryLaserPieceTheContentRegistersIsAKnownTemplate) {
