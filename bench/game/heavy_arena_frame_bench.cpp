@@ -5,7 +5,6 @@
 // (bench_physics' HeavyArenaRaw).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 
 #include "bench/physics/heavy_arena.hpp"
@@ -69,45 +68,49 @@ void KeepBulletsFlying(const std::vector<EnemyTank*>& enemies, Stream& bullets, 
     }
 }
 
-// 600 whole frames of the arena with `enemies` hunting enemies and `bullets` in flight; the time
-// of the frames in seconds.
-double RunArena(benchmark::State& state, int enemies, int bullets, long& enemiesAlive, long& bulletsAtEnd) {
+// 600 whole frames of the arena with `enemies` hunting enemies and `bullets` in flight, timed by
+// `frames`; false when the arena did not build.
+bool RunArena(benchmark::State& state, int enemies, int bullets, Stopwatch& frames, long& enemiesAlive,
+              long& bulletsAtEnd) {
     Engine engine;
     Random::InitState(1);
     RegisterContent();
     GameSystem::SceneDatas = std::vector<SceneData>{HeavyArenaLevel(enemies)};
     if (!StartDataLevel(kLevel)) {
         state.SkipWithError("the heavy arena level did not build");
-        return -1;
+        return false;
     }
     if (auto* pc = PlayerController::Instance())
         if (auto* player = dynamic_cast<PlayerTank*>(pc->tank.get())) player->IsBatTu = true;
     engine.RunFrames(90);  // past the enemies' first wait, so they hunt and fire from here on
     std::vector<EnemyTank*> hunters = FindObjectsOfType<EnemyTank>();
     Stream shots(3);
-    auto start = std::chrono::steady_clock::now();
+    double wallBefore = frames.wall();
+    frames.Start();
     for (int frame = 0; frame < Steps; ++frame) {
         KeepBulletsFlying(hunters, shots, bullets);
         engine.Step(StepDt);
     }
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    frames.Stop();
+    state.SetIterationTime(frames.wall() - wallBefore);
     enemiesAlive = static_cast<long>(FindObjectsOfType<EnemyTank>().size());
     bulletsAtEnd = BulletsInFlight(hunters);
-    return elapsed;
+    return true;
+}
+
+void ReportFrames(benchmark::State& state, const Stopwatch& frames) {
+    double count = static_cast<double>(Steps) * static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = frames.wall() * 1000.0 / count;
+    state.counters["cpu_ms_per_frame"] = frames.cpu() * 1000.0 / count;
 }
 
 void HeavyArenaWholeFrame(benchmark::State& state) {
     AppPaths::SetDataFolder(std::filesystem::temp_directory_path() / "tb-bench-data");
     long enemiesAlive = 0, bulletsAtEnd = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        double elapsed = RunArena(state, TankCount - 1, BulletCount, enemiesAlive, bulletsAtEnd);
-        if (elapsed < 0) return;
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
-    }
-    state.counters["ms_per_frame"] =
-        seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
+    Stopwatch frames;
+    for (auto _ : state)
+        if (!RunArena(state, TankCount - 1, BulletCount, frames, enemiesAlive, bulletsAtEnd)) return;
+    ReportFrames(state, frames);
     state.counters["enemies_alive"] = static_cast<double>(enemiesAlive);
     state.counters["bullets_in_flight"] = static_cast<double>(bulletsAtEnd);
     state.counters["peak_rss_KiB"] = static_cast<double>(PeakMemoryKiB());
@@ -119,17 +122,12 @@ void HeavyArenaScaling(benchmark::State& state) {
     auto enemies = static_cast<int>(state.range(0));
     auto bullets = static_cast<int>(state.range(1));
     long enemiesAlive = 0, bulletsAtEnd = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        double elapsed = RunArena(state, enemies, bullets, enemiesAlive, bulletsAtEnd);
-        if (elapsed < 0) return;
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
-    }
+    Stopwatch frames;
+    for (auto _ : state)
+        if (!RunArena(state, enemies, bullets, frames, enemiesAlive, bulletsAtEnd)) return;
     state.counters["enemies"] = enemies;
     state.counters["bullets"] = bullets;
-    state.counters["ms_per_frame"] =
-        seconds * 1000.0 / (static_cast<double>(Steps) * static_cast<double>(state.iterations()));
+    ReportFrames(state, frames);
     state.counters["bullets_in_flight"] = static_cast<double>(bulletsAtEnd);
 }
 }  // namespace

@@ -2,7 +2,9 @@
 // The heavy arena load scenario shared by the physics benchmarks: constants, the three random
 // streams, the layout and the sanity counters. Each benchmark drives the same steps through its own API.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -121,8 +123,35 @@ struct Counters {
 // Peak resident set of the process in KiB.
 long PeakMemoryKiB();
 
+// Wall time and this thread's CPU time of the timed stretches, in seconds. On a loaded machine
+// the CPU time leaves out the waits for a core, so it compares runs better than the wall time.
+class Stopwatch {
+public:
+    void Start() {
+        wallStart = std::chrono::steady_clock::now();
+        cpuStart = CpuNow();
+    }
+    void Stop() {
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        cpuSeconds += CpuNow() - cpuStart;
+    }
+    double wall() const { return wallSeconds; }
+    double cpu() const { return cpuSeconds; }
+
+private:
+    static double CpuNow() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    std::chrono::steady_clock::time_point wallStart;
+    double cpuStart = 0;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+};
+
 // Counters of the last run, and the stepping time per fixed step averaged over all runs.
-inline void Report(benchmark::State& state, const Counters& c, double stepSeconds) {
+inline void Report(benchmark::State& state, const Counters& c, const Stopwatch& stepping) {
     double rays = static_cast<double>(c.rayHitsPlayer + c.rayHitsOther + c.rayMisses);
     state.counters["bullet_resets"] = static_cast<double>(c.bulletResets);
     state.counters["rays"] = rays;
@@ -132,7 +161,8 @@ inline void Report(benchmark::State& state, const Counters& c, double stepSecond
     state.counters["outside_arena"] = static_cast<double>(c.outsideArena);
     state.counters["peak_rss_KiB"] = static_cast<double>(PeakMemoryKiB());
     double runs = static_cast<double>(state.iterations());
-    state.counters["per_step_us"] = runs > 0 ? stepSeconds * 1e6 / (runs * Steps) : 0.0;
+    state.counters["per_step_us"] = runs > 0 ? stepping.wall() * 1e6 / (runs * Steps) : 0.0;
+    state.counters["cpu_per_step_us"] = runs > 0 ? stepping.cpu() * 1e6 / (runs * Steps) : 0.0;
 }
 
 }  // namespace heavy_arena

@@ -1,6 +1,5 @@
 // The heavy arena through our engine layer: objects with Rigidbody2D and colliders, bullets moved
 // by their transforms, rays through Physics2D::Raycast and wall hits delivered to a component.
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -159,22 +158,22 @@ long CountOutside(const Engine& engine) {
 
 void RunLayer(benchmark::State& state, bool queryBullets) {
     Counters last;
-    double stepSeconds = 0;
+    Stopwatch stepping;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
         ArenaDriver* driver = BuildArena(queryBullets);
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
+        stepping.Start();
         engine->RunFrames(Steps, StepDt);
-        stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stepping.Stop();
         state.PauseTiming();
         last = driver->counters;
         last.outsideArena = CountOutside(*engine);
         engine.reset();
         state.ResumeTiming();
     }
-    Report(state, last, stepSeconds);
+    Report(state, last, stepping);
 }
 
 void BM_HeavyArenaEngineLayer(benchmark::State& state) { RunLayer(state, false); }

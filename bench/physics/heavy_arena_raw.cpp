@@ -1,7 +1,6 @@
 // The heavy arena on plain Box2D calls: the baseline our physics layer is measured against.
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -163,21 +162,21 @@ struct RawArena {
 
 void BM_HeavyArenaRawBox2D(benchmark::State& state) {
     Counters last;
-    double stepSeconds = 0;
+    Stopwatch stepping;
     for (auto _ : state) {
         state.PauseTiming();
         auto arena = std::make_unique<RawArena>();
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
+        stepping.Start();
         for (int step = 0; step < Steps; ++step) arena->Step(step);
-        stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stepping.Stop();
         state.PauseTiming();
         arena->CountOutside();
         last = arena->counters;
         arena.reset();
         state.ResumeTiming();
     }
-    Report(state, last, stepSeconds);
+    Report(state, last, stepping);
 }
 BENCHMARK(BM_HeavyArenaRawBox2D)->Unit(benchmark::kMillisecond);
 
