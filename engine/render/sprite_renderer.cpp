@@ -14,14 +14,18 @@ Vector2 SpriteRenderer::size() const {
 }
 
 void SpriteRenderer::DrawWorld(Renderer& renderer, const Camera& camera) {
-    if (!sprite || color.a <= 0) return;
     Transform* t = transform();
-    Vector3 scale = t->lossyScale();
+    DrawAt(renderer, camera, t->position(), t->rotationZ(), t->lossyScale(), color);
+}
+
+void SpriteRenderer::DrawAt(Renderer& renderer, const Camera& camera, Vector3 position, float rotationZ, Vector3 scale,
+                            Color tint) const {
+    if (!sprite || tint.a <= 0) return;
     float ppu = camera.pixelsPerUnit();
-    Vector2 world = size();
-    float w = world.x * ppu, h = world.y * ppu;
+    Vector2 world = sprite->worldSize();
+    float w = world.x * std::fabs(scale.x) * ppu, h = world.y * std::fabs(scale.y) * ppu;
     if (w < 0.01f || h < 0.01f) return;
-    Vector3 centre = camera.WorldToScreenPoint(t->position());
+    Vector3 centre = camera.WorldToScreenPoint(position);
     // Skip pictures that lie wholly off screen (the radius covers any rotation).
     float radius = std::sqrt(w * w + h * h);
     if (centre.x + radius < 0 || centre.y + radius < 0 || centre.x - radius > renderer.width() ||
@@ -33,10 +37,10 @@ void SpriteRenderer::DrawWorld(Renderer& renderer, const Camera& camera) {
     if (mirrorX) pivot.x = 1 - pivot.x;
     if (mirrorY) pivot.y = 1 - pivot.y;
     Rect dst{centre.x - pivot.x * w, centre.y - pivot.y * h, w, h};
-    float angle = camera.WorldToScreenAngle(t->rotationZ());
+    float angle = camera.WorldToScreenAngle(rotationZ);
     if (drawMode == SpriteDrawMode::Sliced && !sprite->border.IsZero() && !mirrorX && !mirrorY) {
-        renderer.DrawSpriteSliced(*sprite, dst, color, ppu / sprite->pixelsPerUnit, angle, pivot);
+        renderer.DrawSpriteSliced(*sprite, dst, tint, ppu / sprite->pixelsPerUnit, angle, pivot);
     } else {
-        renderer.DrawSprite(*sprite, dst, color, angle, pivot, mirrorX, mirrorY);
+        renderer.DrawSprite(*sprite, dst, tint, angle, pivot, mirrorX, mirrorY);
     }
 }

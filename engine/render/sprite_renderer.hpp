@@ -22,4 +22,8 @@ public:
     Vector2 size() const;
 
     void DrawWorld(Renderer& renderer, const Camera& camera) override;
+    // Draws this renderer's sprite, flips and draw mode at another placement and colour: many
+    // pictures of one look (track marks) share one renderer.
+    void DrawAt(Renderer& renderer, const Camera& camera, Vector3 position, float rotationZ, Vector3 scale,
+                Color tint) const;
 };

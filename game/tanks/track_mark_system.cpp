@@ -14,6 +14,9 @@ void TrackMarkSystem::Update() {
 
 void TrackMarkSystem::Lay(const Ref<GameObject>& track, float& distance) {
     if (distance <= MarkSpacing) return;
-    if (TrackMark && track) Instantiate(TrackMark.get(), track->transform()->position(), transform()->eulerAngles());
+    if (TrackMark && track) {
+        if (!ring || ring->gameObject()->isDestroyRequested()) ring = TrackMarkRing::For(TrackMark.get());
+        ring->Lay(track->transform()->position(), transform()->eulerAngles().z);
+    }
     distance = 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Lays caterpillar marks behind a tank: each track gets a new mark every MarkSpacing units of its
-// template speed, so marks come at a steady rate while the component is enabled.
+// template speed, so marks come at a steady rate while the component is enabled. The marks are
+// records in the scene's TrackMarkRing for the TrackMark template, not objects of their own.
 #include "engine/core/core.hpp"
+#include "game/tanks/track_mark_ring.hpp"
 
 class TrackMarkSystem : public Component {
 public:
@@ -20,4 +22,6 @@ public:
 
 private:
     void Lay(const Ref<GameObject>& track, float& distance);
+
+    Ref<TrackMarkRing> ring;
 };

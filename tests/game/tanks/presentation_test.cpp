@@ -12,6 +12,7 @@
 #include "game/tanks/base_destroyable.hpp"
 #include "game/tanks/my_button.hpp"
 #include "game/tanks/track_mark_controller.hpp"
+#include "game/tanks/track_mark_ring.hpp"
 #include "game/tanks/track_mark_system.hpp"
 #include "game/tanks/wall_collide.hpp"
 #include "game/tanks/world_image.hpp"
@@ -122,14 +123,12 @@ TEST_F(PresentationTest, TrackMarksComeAtASteadyRateOnlyAboveAMinimumSpeed) {
         tracks->moveSpeed = c.moveSpeed;
         RunSeconds(0.5f);
         int left = 0, right = 0;
-        for (const auto& g : engine.Objects())
-            if (g->name == "Mark(Clone)" && !g->isDestroyRequested())
-                (g->transform()->position().x < -0.1f ? left : right)++;
+        TrackMarkRing* ring = TrackMarkRing::For(mark);
+        for (const TrackMarkRing::Mark& m : ring->Marks()) (m.position.x < -0.1f ? left : right)++;
         EXPECT_EQ(left, c.marksPerTrackInHalfASecond) << "speed " << c.moveSpeed;
         EXPECT_EQ(right, c.marksPerTrackInHalfASecond) << "speed " << c.moveSpeed;
         Destroy(tank);
-        for (const auto& g : engine.Objects())
-            if (g->name == "Mark(Clone)") Destroy(g.get());
+        Destroy(ring->gameObject());
         engine.Step();
     }
 }
