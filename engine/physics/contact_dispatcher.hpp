@@ -5,8 +5,13 @@
 // no longer touches. Callbacks go to the enabled components of each collider's own object (not to
 // a parent that carries the body: a bomb's blast child must not set off the bomb's own pickup);
 // they may destroy, deactivate or move anything.
+//
+// Pairs are found by key, and each collider lists the keys of its own pairs, so removing a
+// collider visits only its pairs. Where several pairs get callbacks at once (stays, exits of a
+// removed collider or of lost rebuilt pairs), they go in key order: by the lower instance id, then
+// the higher.
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.hpp"
@@ -40,21 +45,24 @@ private:
         // ends inside the first side's enter callback never shows the second side an exit alone.
         bool toldA = false, toldB = false;
     };
-    struct Pending {
-        bool begin;
-        bool trigger;
-        Ref<Collider2D> a, b;
-        uint32_t serialA, serialB;
-        const ContactEvent* source;
-    };
 
-    Pair* Find(int idA, int idB);
-    void Erase(int idA, int idB);
-    void SendEnter(int idA, int idB, const ContactEvent* source);
+    Pair* Find(uint64_t key);
+    void Add(uint64_t key, Pair pair);
+    // Takes the pair out of every index and hands it back.
+    Pair Take(uint64_t key);
+    // The keys of the collider's pairs, in key order.
+    std::vector<uint64_t> KeysOf(const Collider2D* collider) const;
+    void SendEnter(uint64_t key, const ContactEvent& source);
     void SendExit(const Pair& pair);
-    void SendStay(const Pair& pair);
-    static std::vector<Ref<Component>> Receivers(const Collider2D* collider);
+    void SendStay(Collider2D* a, Collider2D* b);
 
-    // By collider pair, so each contact event finds its pair at once.
-    std::map<uint64_t, Pair> pairs;
+    std::unordered_map<uint64_t, Pair> pairs;
+    // The keys of each collider's pairs, by instance id.
+    std::unordered_map<int, std::vector<uint64_t>> byCollider;
+    // Trigger pairs, sorted: their stays go in key order.
+    std::vector<uint64_t> triggerKeys;
+    // Pairs waiting for the step after a rebuild to find them touching again.
+    std::vector<uint64_t> unconfirmedKeys;
+    // Reused each step for the stays, which may add or remove pairs as they go.
+    std::vector<uint64_t> stayKeys;
 };
