@@ -6,7 +6,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 
-Component::Component(const Component& other) : Object(other), cloneFn(other.cloneFn), enabledFlag(other.enabledFlag) {}
+Component::Component(const Component& other)
+    : Object(other), cloneFn(other.cloneFn), enabledFlag(other.enabledFlag), steps(other.steps) {}
 
 namespace {
 // The object a component is attached to; debug builds stop on a component that is on none.

@@ -19,8 +19,10 @@
 //
 // Components must be copy-constructible: template copies use the copy constructor and then point
 // any Ref<T> fields that referred inside the copied tree at the copies.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/coroutine.hpp"
 #include "engine/core/object.hpp"
@@ -85,6 +87,12 @@ private:
     friend GameObject* CloneTree(const GameObject&, Transform*, bool);
     using CloneFn = Component* (*)(const Component&);
 
+    // The per-frame steps a component class overrides; the engine runs each step only on the
+    // components that have it.
+    enum StepBits : uint8_t { HasFixedUpdate = 1, HasUpdate = 2, HasLateUpdate = 4, HasAllSteps = 7 };
+    template <class T>
+    static constexpr uint8_t StepsOf();
+
     GameObject* owner = nullptr;
     CloneFn cloneFn = nullptr;
     bool enabledFlag = true;
@@ -94,6 +102,33 @@ private:
     bool destroyRequested = false;
     // Position in the engine's component list (kept by the engine).
     size_t liveIndex = static_cast<size_t>(-1);
+    uint8_t steps = HasAllSteps;
+    // Position in the engine's list of each step the component has (kept by the engine).
+    uint32_t stepIndex[3] = {0, 0, 0};
     // Coroutines of this component the scheduler still holds (stopped ones until they are freed).
     int coroutineEntries = 0;
 };
+
+// `&T::Update` names the class whose Update a T runs: Component's own (empty) one means T has no
+// Update of its own. An override that cannot be named from here (not public) counts as one.
+template <class T>
+constexpr uint8_t Component::StepsOf() {
+    using Step = void (Component::*)();
+    uint8_t found = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::FixedUpdate), Step>) found |= HasFixedUpdate;
+    } else {
+        found |= HasFixedUpdate;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<decltype(&T::Update), Step>) found |= HasUpdate;
+    } else {
+        found |= HasUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::LateUpdate), Step>) found |= HasLateUpdate;
+    } else {
+        found |= HasLateUpdate;
+    }
+    return found;
+}

@@ -9,7 +9,9 @@
 
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
-}
+// Places in Engine::stepLists, in the order of Component's step bits.
+constexpr size_t kFixedUpdates = 0, kUpdates = 1, kLateUpdates = 2;
+}  // namespace
 
 Engine::Engine() {
     if (current) Debug::LogWarning("A second engine was created; the newest one is now current");
@@ -58,10 +60,10 @@ void Engine::Step(float realDeltaTime) {
     RunFixedSteps();
     Time::deltaTime = frameDelta;
     StartPending();
-    RunUpdate();
+    RunStep(kUpdates, &Component::Update);
     coroutines.Tick();
     ForEachSystem([](EngineSystem& s) { s.UpdateTweens(Time::deltaTime, Time::unscaledDeltaTime); });
-    RunLateUpdate();
+    RunStep(kLateUpdates, &Component::LateUpdate);
     ForEachSystem([](EngineSystem& s) { s.Draw(); });
     TickDelayedDestroys();
     FlushDestroyed();
@@ -95,6 +97,11 @@ GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> object, bool toTempl
 void Engine::RegisterComponent(Component* c) {
     c->liveIndex = liveComponents.size();
     liveComponents.push_back(c);
+    for (size_t i = 0; i < stepLists.size(); ++i) {
+        if (!(c->steps & (1u << i))) continue;
+        c->stepIndex[i] = static_cast<uint32_t>(stepLists[i].size());
+        stepLists[i].push_back(c);
+    }
 }
 
 void Engine::RunAwakeAndEnable(GameObject* g) {
@@ -144,29 +151,19 @@ void Engine::RunFixedSteps() {
         if (fixedAccumulator < 0) fixedAccumulator = 0;
         ++steps;
         Time::deltaTime = Time::fixedDeltaTime;
-        size_t count = liveComponents.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = liveComponents[i];
-            if (c && c->started && c->enableCalled && !c->destroyRequested) c->FixedUpdate();
-        }
+        RunStep(kFixedUpdates, &Component::FixedUpdate);
         ForEachSystem([](EngineSystem& s) { s.FixedStep(Time::fixedDeltaTime); });
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator = 0;
 }
 
-void Engine::RunUpdate() {
-    size_t count = liveComponents.size();
+void Engine::RunStep(size_t list, void (Component::*step)()) {
+    // By index: a component created by a step joins the list and may move it.
+    std::vector<Component*>& components = stepLists[list];
+    size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = liveComponents[i];
-        if (c && c->started && c->enableCalled && !c->destroyRequested) c->Update();
-    }
-}
-
-void Engine::RunLateUpdate() {
-    size_t count = liveComponents.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = liveComponents[i];
-        if (c && c->started && c->enableCalled && !c->destroyRequested) c->LateUpdate();
+        Component* c = components[i];
+        if (c && c->started && c->enableCalled && !c->destroyRequested) (c->*step)();
     }
 }
 
@@ -256,6 +253,11 @@ void Engine::DestroyNow(GameObject* root) {
 void Engine::ForgetComponent(Component* c) {
     if (c->liveIndex < liveComponents.size() && liveComponents[c->liveIndex] == c)
         liveComponents[c->liveIndex] = nullptr;
+    for (size_t i = 0; i < stepLists.size(); ++i) {
+        std::vector<Component*>& list = stepLists[i];
+        if ((c->steps & (1u << i)) && c->stepIndex[i] < list.size() && list[c->stepIndex[i]] == c)
+            list[c->stepIndex[i]] = nullptr;
+    }
     std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
     componentsDirty = true;
 }
@@ -283,6 +285,11 @@ void Engine::CompactComponents() {
     componentsDirty = false;
     std::erase(liveComponents, nullptr);
     for (size_t i = 0; i < liveComponents.size(); ++i) liveComponents[i]->liveIndex = i;
+    for (size_t step = 0; step < stepLists.size(); ++step) {
+        std::vector<Component*>& list = stepLists[step];
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->stepIndex[step] = static_cast<uint32_t>(i);
+    }
 }
 
 void Destroy(Object* object, float delay) {

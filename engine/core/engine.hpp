@@ -14,6 +14,7 @@
 //   9. delayed destruction timers, end-of-frame destruction, pending scene switch, systems' EndOfFrame
 //
 // Create one Engine per run or test; it becomes Engine::Current() until destroyed.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,8 +81,9 @@ private:
     void RunAwakeAndEnable(GameObject* object);
     void RunDisable(GameObject* object);
     void StartPending();
-    void RunUpdate();
-    void RunLateUpdate();
+    // Runs one per-frame step on the components that have it, in creation order; components
+    // created meanwhile wait for the next pass.
+    void RunStep(size_t list, void (Component::*step)());
     void RunFixedSteps();
     void TickDelayedDestroys();
     void RequestDestroy(GameObject* object);
@@ -105,6 +107,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<GameObject>> templateObjects;
     std::vector<Component*> liveComponents;
+    // The components with a FixedUpdate, an Update and a LateUpdate of their own, each list in
+    // creation order (nullptr where one was destroyed).
+    std::array<std::vector<Component*>, 3> stepLists;
     std::vector<Component*> pendingStart;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;

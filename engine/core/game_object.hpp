@@ -86,6 +86,7 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->steps = Component::StepsOf<T>();
     if constexpr (std::is_copy_constructible_v<T>) {
         c->cloneFn = [](const Component& src) -> Component* { return new T(static_cast<const T&>(src)); };
     }

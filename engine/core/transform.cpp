@@ -40,15 +40,23 @@ void Transform::SetLocalScale(Vector3 s) {
     Touch();
 }
 
-Vector3 Transform::position() const { return parentT ? parentT->TransformPoint(localPos) : localPos; }
+const Transform::WorldPlacement& Transform::Placement() const {
+    if (placementVersion != changeVersion) {
+        Vector3 parentScale = parentT->lossyScale();
+        float parentTurn = parentT->eulerAngles().z;
+        placement.position = parentT->position() + RotateZ(Mul(parentScale, localPos), parentTurn);
+        placement.eulerAngles = {localEuler.x, localEuler.y, Mathf::WrapAngle(parentTurn + localEuler.z)};
+        placement.scale = Mul(parentScale, localScl);
+        placementVersion = changeVersion;
+    }
+    return placement;
+}
+
+Vector3 Transform::position() const { return parentT ? Placement().position : localPos; }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parentT ? parentT->InverseTransformPoint(p) : p); }
 
-Vector3 Transform::eulerAngles() const {
-    if (!parentT) return localEuler;
-    Vector3 pe = parentT->eulerAngles();
-    return {localEuler.x, localEuler.y, Mathf::WrapAngle(pe.z + localEuler.z)};
-}
+Vector3 Transform::eulerAngles() const { return parentT ? Placement().eulerAngles : localEuler; }
 
 void Transform::SetEulerAngles(Vector3 e) {
     if (!parentT) {
@@ -64,7 +72,7 @@ void Transform::SetRotationZ(float degrees) {
     SetEulerAngles(e);
 }
 
-Vector3 Transform::lossyScale() const { return parentT ? Mul(parentT->lossyScale(), localScl) : localScl; }
+Vector3 Transform::lossyScale() const { return parentT ? Placement().scale : localScl; }
 
 Vector3 Transform::up() const { return RotateZ({0, 1, 0}, eulerAngles().z); }
 
@@ -87,6 +95,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parentT->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentT = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

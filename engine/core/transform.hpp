@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation (Euler degrees; only z matters in play) and scale, with a parent/child
-// hierarchy. World values are computed from the parents on request.
+// hierarchy. World values are computed from the parents on request and kept until this transform
+// or a parent changes.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -61,10 +62,20 @@ private:
     void Touch();
     void DetachFromParent();
 
+    struct WorldPlacement {
+        Vector3 position;
+        Vector3 eulerAngles;
+        Vector3 scale;
+    };
+    // The world placement of a transform with a parent, computed once per version.
+    const WorldPlacement& Placement() const;
+
     Vector3 localPos;
     Vector3 localEuler;
     Vector3 localScl{1, 1, 1};
     Transform* parentT = nullptr;
     std::vector<Transform*> children;
     uint64_t changeVersion = 1;
+    mutable WorldPlacement placement;
+    mutable uint64_t placementVersion = 0;
 };
