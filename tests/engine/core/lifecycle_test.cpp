@@ -176,6 +176,34 @@ public:
     void FixedStep(float) override { Engine::Current().System<LateSystem>(); }
 };
 
+// Per-frame steps declared in other ways than a public override of the component's own class.
+class FixedOnly : public Component {
+public:
+    void FixedUpdate() override { calls.push_back("fixed.FixedUpdate"); }
+};
+class HiddenUpdate : public Component {
+private:
+    void Update() override { calls.push_back("hidden.Update"); }
+};
+class InheritedUpdate : public Spy {};
+class NoSteps : public Component {};
+
+TEST_F(LifecycleTest, EachStepReachesEveryOverrideInCreationOrder) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<NoSteps>();
+    go->AddComponent<FixedOnly>();
+    go->AddComponent<HiddenUpdate>();
+    go->AddComponent<InheritedUpdate>()->label = "inherited";
+    GameObject* prototype = Templates::Create("Test/Steps");
+    prototype->AddComponent<HiddenUpdate>();
+    Instantiate(prototype);
+    engine.Step();
+    calls.clear();
+    engine.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"fixed.FixedUpdate", "hidden.Update", "inherited.Update",
+                                               "hidden.Update", "inherited.LateUpdate"}));
+}
+
 TEST(EngineSystemsTest, ASystemMadeDuringAnotherOnesStepIsSafe) {
     Engine engine;
     engine.System<SystemMaker>();

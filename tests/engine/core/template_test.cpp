@@ -93,4 +93,29 @@ TEST(TransformTest, ChildFollowsParentRotationAndScale) {
     EXPECT_NEAR(child->transform()->position().y, 7, 1e-4);
     EXPECT_NEAR(child->transform()->localScale().x, 2, 1e-4);
 }
+TEST(TransformTest, WorldPlacementFollowsEveryChangeAboveIt) {
+    Engine engine;
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* mid = GameObject::Create("mid", root)->transform();
+    Transform* leaf = GameObject::Create("leaf", mid)->transform();
+    mid->SetLocalPosition({1, 0, 0});
+    leaf->SetLocalPosition({1, 0, 0});
+    auto expect = [&](const char* step, float x, float y, float turn, float scale) {
+        EXPECT_NEAR(leaf->position().x, x, 1e-4f) << step;
+        EXPECT_NEAR(leaf->position().y, y, 1e-4f) << step;
+        EXPECT_NEAR(Mathf::WrapAngle(leaf->rotationZ()), turn, 1e-4f) << step;
+        EXPECT_NEAR(leaf->lossyScale().x, scale, 1e-4f) << step;
+    };
+    expect("placed", 2, 0, 0, 1);
+    root->SetEulerAngles({0, 0, 90});
+    expect("root turned", 0, 2, 90, 1);
+    root->SetLocalScale({2, 2, 1});
+    expect("root scaled", 0, 4, 90, 2);
+    mid->SetLocalPosition({0, 0, 0});
+    expect("middle moved", 0, 2, 90, 2);
+    Transform* other = GameObject::Create("other")->transform();
+    other->SetPosition({10, 0, 0});
+    mid->SetParent(other, false);
+    expect("middle re-parented", 11, 0, 0, 1);
+}
 }  // namespace
