@@ -2,6 +2,7 @@
 
 #include "content/art/arena_art.hpp"
 #include "content/art/effect_art.hpp"
+#include "content/art/fight_cue_art.hpp"
 #include "content/art/icon_art.hpp"
 #include "content/art/menu_art.hpp"
 #include "content/art/tank_art.hpp"
@@ -11,6 +12,7 @@ void GameArt::RegisterAll() {
     TankArt::Register();
     ArenaArt::Register();
     EffectArt::Register();
+    FightCueArt::Register();
     UiArt::Register();
     IconArt::Register();
     MenuArt::Register();

@@ -55,17 +55,14 @@ void Star(PixelPainter& p, bool filled) {
     }
 }
 
+// White with a black rim, so it stands out on tanks of every colour and on the floor alike.
 void AimMarker(PixelPainter& p, PixelImage&) {
     Vector2 c{80, 80};
-    Color red = Palette::Laser;
-    p.Stroke(Shape::Circle(c, 62), 12, ArtKit::WithAlpha(Palette::Ink, 0.4f));
-    p.Stroke(Shape::Circle(c, 62), 6, red);
-    for (int i = 0; i < 4; ++i) {
-        Shape tick = Shape::Capsule({80, 6}, {80, 30}, 5).Rotated(90.f * i, c);
-        p.Fill(tick.Grow(2), ArtKit::WithAlpha(Palette::Ink, 0.4f));
-        p.Fill(tick, red);
-    }
-    p.Fill(Shape::Circle(c, 7), red);
+    Shape ring = Shape::Ring(c, 60, 9);
+    Shape marks = ring.Union(Shape::Circle(c, 7));
+    for (int i = 0; i < 4; ++i) marks = marks.Union(Shape::Capsule({80, 8}, {80, 32}, 5).Rotated(90.f * i, c));
+    p.Fill(marks.Grow(5), Palette::Ink);
+    p.Fill(marks, Palette::White);
 }
 
 void StickBase(PixelPainter& p, PixelImage&) {

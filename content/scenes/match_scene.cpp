@@ -3,6 +3,7 @@
 #include "content/art/palette.hpp"
 #include "content/scenes/arena_parts.hpp"
 #include "content/scenes/service_clients.hpp"
+#include "content/ui/health_hud.hpp"
 #include "content/ui/match_menus.hpp"
 #include "content/ui/tap_to_start_overlay.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -64,6 +65,7 @@ GameController* AddMatch(const char* levelText) {
     match->Player = GameObject::Find(ObjectNames::Cannon);
     match->TimeBetweenSpawn = StagePause;
     AddStageBanner(ui->transform());
+    HealthHud::Build(ui->transform());
     MatchMenus::Build(match);
     return match;
 }

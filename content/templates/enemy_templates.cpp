@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/tags.hpp"
+#include "game/match/spawn_warning.hpp"
 #include "game/tanks/active_zone.hpp"
 #include "game/tanks/boss_enemy_tank.hpp"
 #include "game/tanks/elite_enemy_tank.hpp"
@@ -23,7 +24,10 @@
 
 namespace {
 constexpr Vector3 ArtScale{1.95f, 1.95f, 1};
-enum Order { BodyOrder = 10, BarrelOrder = 11 };
+enum Order { PortalOrder = 9, BodyOrder = 10, BarrelOrder = 11 };
+// The warning ring art is 0.6 units across; drawn at this many body radii.
+constexpr float PortalRadii = 4.2f;
+constexpr float PortalArt = 0.6f;
 // The turret works in tenths of a unit, so the recoil of half a turret unit is a 0.05 kick.
 constexpr float TurretUnit = 0.1f;
 // Layer 2 is skipped by the rays' usual masks, so a zone never stands in a line of fire.
@@ -81,6 +85,16 @@ void AddTurret(GameObject* tank, EnemyTank* enemy, const Kind& kind) {
     enemy->BulletSpawnPosition = muzzle->transform();
 }
 
+// The ring that opens where the tank is about to appear; the tank fades in over it.
+void AddSpawnWarning(GameObject* tank, float radius) {
+    GameObject* ring = GameObject::Create("Spawn Warning", tank->transform());
+    const float scale = radius * PortalRadii / PortalArt;
+    ring->transform()->SetLocalScale({scale, scale, 1});
+    ring->AddComponent<SpriteRenderer>(SpriteLibrary::Get("spawn_portal"), PortalOrder);
+    ring->SetActive(false);
+    tank->AddComponent<SpawnWarning>()->portal = ring;
+}
+
 template <class T>
 void RegisterEnemy(const Kind& kind) {
     GameObject* tank = Templates::Create(kind.path);
@@ -112,6 +126,7 @@ void RegisterEnemy(const Kind& kind) {
     enemy->HealthBar = AddTankHealthBar(tank);
     enemy->layer = Layers::Bit(Layers::Wall) | Layers::Bit(Layers::Player) | Layers::Bit(Layers::Enemy);
     AddTankTrackMarks(tank, kind.trackGauge, kind.trackBehind, kind.data[0].moveSpeed);
+    AddSpawnWarning(tank, kind.radius);
     tank->SetActive(false);
 }
 

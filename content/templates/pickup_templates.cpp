@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/art_kit.hpp"
 #include "content/art/palette.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
@@ -46,6 +47,8 @@ constexpr float BoostDamagePercent = 50.f;
 constexpr float BoostSpeedPercent = 30.f;
 constexpr float HealAmount = 30.f;
 constexpr float BombDamage = 50.f;
+// How much lighter than its pickup's hue a caption is drawn, to read over the floor.
+constexpr float CaptionLift = 0.3f;
 
 SpriteRenderer* AddPicture(GameObject* parent, const std::string& name, const std::string& sprite, int order,
                            float scale) {
@@ -54,9 +57,11 @@ SpriteRenderer* AddPicture(GameObject* parent, const std::string& name, const st
     return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
 }
 
-// A pickup lying in the arena, with its kind's component; a stage start may clear it.
+// A pickup lying in the arena, with its kind's component and what it says when taken (in a lighter
+// shade of its hue); a stage start may clear it.
 template <class Kind>
-Kind* RegisterPickup(const std::string& name, const std::string& sprite) {
+Kind* RegisterPickup(const std::string& name, const std::string& sprite, const std::string& caption = "",
+                     Color hue = Palette::White) {
     GameObject* pickup = Templates::Create("Prefabs/Projectile/" + name);
     pickup->tag = Tags::Projectile;
     pickup->layer = Layers::IgnoreRaycast;
@@ -66,7 +71,10 @@ Kind* RegisterPickup(const std::string& name, const std::string& sprite) {
     area->SetIsTrigger(true);
     AddPicture(pickup, "Sprite", sprite, PickupOrder, BadgeScale);
     pickup->AddComponent<BaseDestroyable>();
-    return pickup->AddComponent<Kind>();
+    Kind* kind = pickup->AddComponent<Kind>();
+    kind->Caption = caption;
+    kind->CaptionColor = ArtKit::Shade(hue, CaptionLift);
+    return kind;
 }
 
 AnimationTrack ScaleTrack(std::vector<std::pair<float, float>> keys) {
@@ -188,20 +196,21 @@ void RegisterPickupTemplates() {
     GameObject* bubble = RegisterShieldBubble();
     GameObject* glow = RegisterHealGlow();
 
-    auto* boost = RegisterPickup<Enhance>("Boost", "pickup_boost");
+    auto* boost = RegisterPickup<Enhance>("Boost", "pickup_boost", "POWER UP", Palette::Boost);
     boost->BonusAttackPercentage = BoostDamagePercent;
     boost->BonusMoveSpeedPercentage = BoostSpeedPercent;
     SpriteRenderer* aura = AddPicture(boost->gameObject(), "Glow", "flash_ring", GlowOrder, BadgeScale);
     aura->color = {Palette::Boost.r, Palette::Boost.g, Palette::Boost.b, 0.6f};
     aura->gameObject()->AddComponent<EnhanceVFX>();
 
-    auto* heal = RegisterPickup<Healing>("Heal", "pickup_heal");
+    auto* heal = RegisterPickup<Healing>("Heal", "pickup_heal",
+                                         "+" + std::to_string(static_cast<int>(HealAmount)) + " HEALTH", Palette::Heal);
     heal->HealingAmount = HealAmount;
     heal->HealingEffect = glow;
 
-    RegisterPickup<Shield>("Shield", "pickup_shield")->VFX = bubble;
-    RegisterPickup<TripleShoot>("TripleShot", "pickup_triple");
-    RegisterPickup<Bounce>("Bounce", "pickup_bounce");
+    RegisterPickup<Shield>("Shield", "pickup_shield", "SHIELD", Palette::ShieldBlue)->VFX = bubble;
+    RegisterPickup<TripleShoot>("TripleShot", "pickup_triple", "TRIPLE SHOT", Palette::Triple);
+    RegisterPickup<Bounce>("Bounce", "pickup_bounce", "BOUNCING SHOTS", Palette::Bounce);
 
     auto* bomb = RegisterPickup<Bomb>("Bomb", "pickup_bomb");
     bomb->Damage = BombDamage;

@@ -6,6 +6,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/arena/floating_label.hpp"
 #include "game/core/tags.hpp"
 
 namespace {
@@ -65,7 +66,10 @@ void Projectile::OnDisable() { Receiver = nullptr; }
 
 void Projectile::OnTriggerEnter2D(Collider2D* other) {
     if (!IsPickup() || !other || other->gameObject()->tag.find(Tags::AnyTank) == std::string::npos) return;
-    if (Tank* tank = other->gameObject()->GetComponent<Tank>()) Effect(tank);
+    Tank* tank = other->gameObject()->GetComponent<Tank>();
+    if (!tank) return;
+    Effect(tank);
+    if (!Caption.empty()) FloatingLabel::Show(Caption, CaptionColor, tank->transform());
 }
 
 void Projectile::Consume() {

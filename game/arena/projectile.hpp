@@ -5,6 +5,7 @@
 // the effect component, which counts Duration down and lifts its effect when the time is up.
 // A tank carries at most one effect component of each kind: a repeat pickup restarts it.
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "engine/core/core.hpp"
@@ -27,6 +28,9 @@ public:
     ListenerList<> ResetDuration;
     // The pickup's pulse.
     std::shared_ptr<Sequence> seq;
+    // What a pickup says it gave, rising from the tank that took it ("" for nothing), and in which colour.
+    std::string Caption;
+    Color CaptionColor = Color::white();
 
     float Duration() const { return duration; }
     // An effect component disables itself (lifting its effect) once the value is 0 or less;

@@ -13,7 +13,7 @@ struct LessonText {
 };
 constexpr LessonText Texts[] = {
     {"Drag on the left side to drive", "or use WASD, the arrow keys or a gamepad's left stick"},
-    {"Your turret aims by itself", "it turns to the nearest enemy in sight: watch the red marker"},
+    {"Your turret aims by itself", "it turns to the nearest enemy in sight: watch the white ring"},
     {"Fire when the marker is on an enemy", "hold the fire button (or Space) to destroy both targets"},
     {"Well done!", "you can drive, aim and fire"},
 };
