@@ -9,10 +9,10 @@ namespace {
 constexpr Vector2 TopLeft{0, 1};
 constexpr Vector2 MiddleLeft{0, 0.5f};
 // The row of heart, bar and number, in canvas units, and its two places from the top-left corner:
-// in the top band right of the level caption ("Lv 32" ends near 190), or under the caption.
+// in the top band right of the level caption ("Lv 32" ends near 190), or under the caption and the top buttons.
 constexpr Vector2 RowSize{312, 76};
 constexpr Vector2 Beside{230, -70};
-constexpr Vector2 Below{40, -152};
+constexpr Vector2 Below{40, -200};
 // The pause button's left edge lies this far left of the middle; the row keeps a gap before it.
 constexpr float PauseReach = 142;
 constexpr float Gap = 24;

@@ -1,6 +1,7 @@
 #pragma once
-// The player's health bar in the top-left corner of the in-game UI, under the level caption and
-// clear of the pause and speed buttons in every window shape: a heart, the bar and the number.
+// The player's health bar in the top-left corner of the in-game UI: a heart, the bar and the
+// number, beside the level caption in the top band, or under it where the screen is too narrow to
+// keep the row clear of the pause and speed buttons.
 class Transform;
 
 class HealthHud {

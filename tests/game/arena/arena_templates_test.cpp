@@ -9,6 +9,7 @@
 #include "game/arena/bounce.hpp"
 #include "game/arena/breakable_wall.hpp"
 #include "game/arena/enhance.hpp"
+#include "game/arena/floating_label.hpp"
 #include "game/arena/healing.hpp"
 #include "game/arena/shield.hpp"
 #include "game/arena/shield_vfx.hpp"
@@ -61,6 +62,44 @@ TEST_F(ArenaTemplatesTest, EveryPickupPathLetsBeamsPassAndGivesItsKindToATankTha
         RunSeconds(0.6f);
         EXPECT_TRUE(c.given(tank)) << c.path;
         EXPECT_FALSE(lying) << c.path;
+        Destroy(tank->gameObject());
+        engine.Step();
+    }
+}
+
+TEST_F(ArenaTemplatesTest, EachPickupSaysWhatItGaveAboveTheTankThatTookIt) {
+    struct Case {
+        const char* path;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Prefabs/Projectile/Boost", "POWER UP"},        {"Prefabs/Projectile/Heal", "+30 HEALTH"},
+        {"Prefabs/Projectile/Shield", "SHIELD"},         {"Prefabs/Projectile/TripleShot", "TRIPLE SHOT"},
+        {"Prefabs/Projectile/Bounce", "BOUNCING SHOTS"}, {"Prefabs/Projectile/Bomb", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ArenaTank* tank = MakeTank("Tank", {20, 20}, "Enemy Tank");
+        engine.Step();
+        DriveOnto(tank, Place(c.path, {0, 0})->GetComponent<Projectile>());
+        std::vector<FloatingLabel*> labels = FindObjectsOfType<FloatingLabel>();
+        if (!c.caption) {
+            EXPECT_TRUE(labels.empty()) << "a bomb's blast says enough";
+            continue;
+        }
+        ASSERT_EQ(labels.size(), 1u);
+        Ref<FloatingLabel> label = labels[0];
+        EXPECT_EQ(label->text, c.caption);
+        EXPECT_GT(label->color.r + label->color.g + label->color.b, 1.5f) << "a light shade, to read over the floor";
+        const float startY = label->transform()->position().y;
+        EXPECT_GT(startY, tank->transform()->position().y);
+        RunSeconds(0.6f);
+        EXPECT_GT(label->transform()->position().y, startY + 0.5f) << "it rises";
+        EXPECT_EQ(label->opacity(), 1);
+        RunSeconds(0.5f);
+        EXPECT_LT(label->opacity(), 0.5f) << "and fades";
+        RunSeconds(0.2f);
+        EXPECT_FALSE(label) << "then goes";
         Destroy(tank->gameObject());
         engine.Step();
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/game_art.hpp"
+#include "content/art/palette.hpp"
 #include "engine/core/debug.hpp"
 #include "engine/render/sprite_library.hpp"
 
@@ -65,6 +69,8 @@ const char* const Names[] = {
     "star_filled",
     "star_empty",
     "aim_marker",
+    "spawn_portal",
+    "hud_heart",
     "stick_base",
     "stick_knob",
     "fire_button",
@@ -132,14 +138,50 @@ TEST(GameArt, WorldSizesMatchTheArena) {
         const char* name;
         float width;
     };
-    const Size sizes[] = {{"tank_player1_body", 0.4f}, {"tank_boss_body", 0.5f},
-                          {"tank_minion_body", 0.3f},  {"crate", 0.4f},
-                          {"aim_marker", 0.5f},        {"pickup_heal", 0.3f}};
+    const Size sizes[] = {
+        {"tank_player1_body", 0.4f}, {"tank_boss_body", 0.5f}, {"tank_minion_body", 0.3f}, {"crate", 0.4f},
+        {"aim_marker", 0.5f},        {"pickup_heal", 0.3f},    {"spawn_portal", 0.6f}};
     for (const Size& s : sizes) EXPECT_NEAR(SpriteLibrary::Get(s.name)->worldSize().x, s.width, 1e-4f) << s.name;
     // A turret turns about its own centre and a muzzle flash grows from its base.
     EXPECT_EQ(SpriteLibrary::Get("tank_enemy_barrel")->pivot, Vector2(0.5f, 0.5f));
     EXPECT_LT(SpriteLibrary::Get("muzzle_flash")->pivot.y, 0.1f);
     for (const char* sliced : {"wall", "button_green", "panel", "ribbon", "rounded", "healthbar_back"})
         EXPECT_FALSE(SpriteLibrary::Get(sliced)->border.IsZero()) << sliced;
+}
+
+// Contrast of two colours as screens measure it: 1 (none) to 21 (black on white).
+float Contrast(Color a, Color b) {
+    auto luminance = [](Color c) {
+        auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST(GameArt, TheAimMarkerStandsOutOnEveryEnemyColour) {
+    GameArt::RegisterAll();
+    const Sprite& marker = *SpriteLibrary::Get("aim_marker");
+    const auto& px = marker.texture->rgba();
+    const Color hulls[] = {Palette::Enemy,     Palette::EnemyDark,  Palette::EnemyLight, Palette::Elite,
+                           Palette::EliteDark, Palette::EliteLight, Palette::Boss,       Palette::BossDark,
+                           Palette::BossLight, Palette::Minion,     Palette::MinionDark, Palette::MinionLight};
+    for (Color hull : hulls) {
+        SCOPED_TRACE(::testing::Message() << "hull " << hull.r << " " << hull.g << " " << hull.b);
+        // The marker drawn over the hull: what share of its drawn pixels stands out clearly.
+        int drawn = 0, standing = 0;
+        for (int y = static_cast<int>(marker.rect.y); y < static_cast<int>(marker.rect.yMax()); ++y)
+            for (int x = static_cast<int>(marker.rect.x); x < static_cast<int>(marker.rect.xMax()); ++x) {
+                const size_t i = (static_cast<size_t>(y) * marker.texture->width() + x) * 4;
+                const float a = px[i + 3] / 255.f;
+                if (a < 0.5f) continue;
+                const Color seen{hull.r + (px[i] / 255.f - hull.r) * a, hull.g + (px[i + 1] / 255.f - hull.g) * a,
+                                 hull.b + (px[i + 2] / 255.f - hull.b) * a, 1};
+                ++drawn;
+                if (Contrast(seen, hull) >= 3) ++standing;
+            }
+        ASSERT_GT(drawn, 0);
+        EXPECT_GT(standing, drawn / 3) << standing << " of " << drawn;
+    }
 }
 }  // namespace
