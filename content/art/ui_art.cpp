@@ -58,10 +58,10 @@ void Star(PixelPainter& p, bool filled) {
 // White with a black rim, so it stands out on tanks of every colour and on the floor alike.
 void AimMarker(PixelPainter& p, PixelImage&) {
     Vector2 c{80, 80};
-    Shape ring = Shape::Ring(c, 60, 9);
+    Shape ring = Shape::Ring(c, 60, 10);
     Shape marks = ring.Union(Shape::Circle(c, 7));
-    for (int i = 0; i < 4; ++i) marks = marks.Union(Shape::Capsule({80, 8}, {80, 32}, 5).Rotated(90.f * i, c));
-    p.Fill(marks.Grow(5), Palette::Ink);
+    for (int i = 0; i < 4; ++i) marks = marks.Union(Shape::Capsule({80, 12}, {80, 34}, 5).Rotated(90.f * i, c));
+    p.Fill(marks.Grow(7), Palette::Ink);
     p.Fill(marks, Palette::White);
 }
 

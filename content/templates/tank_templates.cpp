@@ -30,6 +30,8 @@ constexpr float TurretUnit = 0.1f;
 constexpr float MuzzleReach = 0.43f;
 // The detector spans the whole view of the camera (a 16:9 screen 15.6 units high) and a margin.
 constexpr Vector2 DetectorSize{30, 18};
+// The aim ring's art is 0.5 units across; drawn at 1.3 its ring rounds a plain tank and sits on a boss's rim.
+constexpr float AimScale = 2.6f;
 
 // Base stats, then what levels 2 and 3 add. At level 1 a plain enemy falls to three hits; later
 // levels add health and punch, and a shorter pause between bursts of two and three bullets.
@@ -144,6 +146,7 @@ void RegisterTargetDetector() {
     area->SetSize(DetectorSize);
     area->SetIsTrigger(true);
     GameObject* aim = GameObject::Create("Aim Marker", detector->transform());
+    aim->transform()->SetLocalScale({AimScale, AimScale, 1});
     aim->AddComponent<SpriteRenderer>(SpriteLibrary::Get("aim_marker"), AimOrder);
     aim->SetActive(false);
     detector->AddComponent<DetectEnemyCollider>()->Aim = aim;
