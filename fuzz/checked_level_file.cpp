@@ -16,3 +16,7 @@ CheckedLevelFile::CheckedLevelFile(std::string_view text) {
     const std::vector<std::string> problems = LevelChecker::Check(text);
     checkerPasses = std::all_of(problems.begin(), problems.end(), LevelChecker::IsWarning);
 }
+
+std::string CheckedLevelFile::CheckerPassesUnreadable() const {
+    return !readable && checkerPasses ? "the checker passes a level file the game cannot read: " + readError : "";
+}

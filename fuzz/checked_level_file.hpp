@@ -17,4 +17,7 @@ struct CheckedLevelFile {
     std::optional<std::vector<SceneData>> levels;
     // The checker found no error (warnings allowed).
     bool checkerPasses = false;
+
+    // "" unless the checker passes a text the game cannot read.
+    std::string CheckerPassesUnreadable() const;
 };

@@ -26,12 +26,14 @@ std::string FuzzLevelBuilder(std::string_view input) {
     Engine engine;
     RegisterContent();
     const CheckedLevelFile file(input);
-    if (!file.checkerPasses) return "";
-    if (!file.readable) return "the checker passes a level file the game cannot read: " + file.readError;
+    if (!file.readable) return file.CheckerPassesUnreadable();
     if (!file.levels) return "";
+    // The game plays what it reads, checked or not: a level the checker refuses may be refused by
+    // the builder too, but never brings the game down.
     GameSystem::SceneDatas = file.levels;
     for (size_t i = 0; i < file.levels->size() && i < kLevelsBuilt; ++i) {
-        if (!StartDataLevel(file.levels->at(i).Level)) return "a level the checker passes cannot be started";
+        if (!StartDataLevel(file.levels->at(i).Level))
+            return file.checkerPasses ? "a level the checker passes cannot be started" : "";
         engine.RunFrames(kFrames);
     }
     return "";

@@ -8,8 +8,7 @@
 
 std::string FuzzLevelFile(std::string_view input) {
     const CheckedLevelFile file(input);
-    if (!file.readable)
-        return file.checkerPasses ? "the checker passes a level file the game cannot read: " + file.readError : "";
+    if (!file.readable) return file.CheckerPassesUnreadable();
     if (!file.levels) return "";
     for (const SceneData& level : *file.levels) LevelSummary::Of(level).ToLine();
 
