@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/player_prefs.hpp"
 #include "game/analytics/handle_fire_base.hpp"
@@ -10,7 +11,8 @@
 
 void AdsManager::Start() {
     openGameCount = PlayerPrefs::GetInt("OpenGameCount", 0);
-    PlayerPrefs::SetInt("OpenGameCount", openGameCount + 1);
+    // A count read from an edited file may sit at the top of the range already; it stays there.
+    if (openGameCount < std::numeric_limits<int>::max()) PlayerPrefs::SetInt("OpenGameCount", openGameCount + 1);
 }
 
 void AdsManager::Init() {

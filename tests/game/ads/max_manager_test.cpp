@@ -1,5 +1,7 @@
 // The ad manager over the test ad network: first loads, back-off, capping, the frozen game while a
 // full-screen ad is up, rewarded requests, app-open rules and the events of each step.
+#include <limits>
+
 #include "game/core/game_time_scale.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
 
@@ -199,5 +201,12 @@ TEST_F(AdsTest, EachRunIsCountedInTheStoredOpenGameCount) {
     engine.Step();
     EXPECT_EQ(ads->OpenGameCount(), 4);
     EXPECT_EQ(PlayerPrefs::GetInt("OpenGameCount", 0), 5);
+}
+
+TEST_F(AdsTest, AStoredOpenGameCountAtTheTopOfTheRangeStaysThere) {
+    PlayerPrefs::SetInt("OpenGameCount", std::numeric_limits<int>::max());
+    MakeClients();
+    engine.Step();
+    EXPECT_EQ(PlayerPrefs::GetInt("OpenGameCount", 0), std::numeric_limits<int>::max());
 }
 }  // namespace
