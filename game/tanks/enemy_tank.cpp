@@ -61,10 +61,15 @@ void EnemyTank::Shoot(std::optional<Vector3> secondTarget) {
 }
 
 void EnemyTank::ChangePosition() {
-    if (Target && !PlayerFound) RandomPosition = Target->position();
-    else if (Target)
-        RandomPosition = transform()->position() + Vector3(static_cast<float>(Random::Range(WanderMin, WanderMax)),
-                                                           static_cast<float>(Random::Range(WanderMin, WanderMax)), 0);
+    if (Target && !PlayerFound) {
+        RandomPosition = Target->position();
+    } else if (Target) {
+        // One draw after the other, y first: the two draws written as the arguments of one call
+        // were taken in whichever order the compiler chose, and the browser build chose the other.
+        const auto dy = static_cast<float>(Random::Range(WanderMin, WanderMax));
+        const auto dx = static_cast<float>(Random::Range(WanderMin, WanderMax));
+        RandomPosition = transform()->position() + Vector3(dx, dy, 0);
+    }
     if (agent) agent->SetDestination(RandomPosition);
 }
 
