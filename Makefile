@@ -54,7 +54,7 @@ WEB_BUILD    ?= build-web
 WEB_HOST     ?= 127.0.0.1
 WEB_PORT     ?= 8080
 WEB_PACKAGES := emscripten cmake make pkg-config patch xz-utils tar fonts-dejavu-core debian-archive-keyring \
-                chromium nodejs
+                chromium nodejs librsvg2-bin
 
 .PHONY: web web-deps web-serve web-test
 
@@ -72,11 +72,11 @@ web: web-deps
 web-serve: web
 	node web/serve.js $(WEB_BUILD)/site $(WEB_HOST) $(WEB_PORT)
 
-web-test: web
+web-test: web build
 	g++ -std=c++20 -O2 web/tests/shortest_float_check.cpp -o $(WEB_BUILD)/shortest_float_check
 	./$(WEB_BUILD)/shortest_float_check
 	cd web/tests && npm install --no-audit --no-fund --silent
-	WEB_SITE=$(abspath $(WEB_BUILD))/site node --test --test-concurrency=1 web/tests/
+	WEB_SITE=$(abspath $(WEB_BUILD))/site TB_NATIVE=$(abspath $(BUILD))/tank-battle node --test --test-concurrency=1 web/tests/
 
 # Fuzzing (fuzz/): clang's libFuzzer over the level file, the level builder, the settings file, the
 # level record of "levels add" and the command line, with AddressSanitizer and UBSan. Each target

@@ -3,7 +3,7 @@
 'use strict';
 const STORE = 'tank-battle';
 const FILES = ['./', 'index.html', 'page.js', 'page.css', 'manifest.webmanifest', 'icon.svg',
-  'tank-battle.js', 'tank-battle.wasm', 'tank-battle.data'];
+  'icon-192.png', 'icon-512.png', 'tank-battle.js', 'tank-battle.wasm', 'tank-battle.data'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(STORE).then((store) => store.addAll(FILES)).then(() => self.skipWaiting()));

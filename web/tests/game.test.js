@@ -47,6 +47,34 @@ test('the bot plays levels to a win from the page arguments, the result line on 
   });
 });
 
+// Levels whose seeded runs once parted between the builds: the standard libraries mapped an integer
+// draw onto its range each their own way, and the compilers took two draws in opposite orders.
+const SAME_LEVELS = (process.env.WEB_SAME_LEVELS || '6,12,31').split(',').map(Number);
+
+test('a seeded run ends with the same result line in the browser as natively', async () => {
+  await S.withServer(async (url) => {
+    for (const level of SAME_LEVELS) {
+      const native = S.nativeResultLine(level, 7);
+      assert.ok(native, `the native game (${S.NATIVE}) plays level ${level}`);
+      assert.strictEqual(await S.browserResultLine(browser, url, level, 7), native, `level ${level}`);
+    }
+  });
+});
+
+test('the manifest names icons the site has, the PNG ones at their stated sizes', async () => {
+  await S.withServer(async (url) => {
+    const manifest = await (await fetch(`${url}manifest.webmanifest`)).json();
+    assert.ok(manifest.icons.some((i) => i.type === 'image/png'), 'a PNG icon for launchers without SVG');
+    for (const icon of manifest.icons) {
+      const reply = await fetch(url + icon.src);
+      assert.strictEqual(reply.status, 200, icon.src);
+      if (icon.type !== 'image/png') continue;
+      const png = S.decodePng(Buffer.from(await reply.arrayBuffer()));
+      assert.strictEqual(`${png.width}x${png.height}`, icon.sizes, icon.src);
+    }
+  });
+});
+
 test('an unknown level is an error on the console and exit code 1', async () => {
   await S.withServer(async (url) => {
     const page = await browser.newPage();

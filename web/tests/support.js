@@ -60,6 +60,32 @@ async function waitForRunEnd(page, timeout = 240000) {
   return page.evaluate(() => ({ exitCode: document.body.dataset.exitCode, error: document.body.dataset.error }));
 }
 
+// The native game the browser build is compared with: TB_NATIVE if set, else the build folder's.
+const NATIVE = path.resolve(process.env.TB_NATIVE || path.join(__dirname, '../../build/tank-battle'));
+
+// The result line of a headless run of `level` with the bot and `seed`, natively (a fresh data
+// folder of its own) and in a fresh page; null natively when the level cannot be played.
+function nativeResultLine(level, seed) {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tank-battle-native-'));
+  try {
+    return execFileSync(NATIVE, ['--headless', '--level', String(level), '--autoplay', '--seed', String(seed),
+      '--data-dir', dataDir], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim().split('\n').pop();
+  } catch (e) {
+    return null;
+  } finally {
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+async function browserResultLine(browser, url, level, seed) {
+  const page = await browser.newPage();
+  const log = watchConsole(page);
+  await page.goto(`${url}index.html?--headless&--level&${level}&--autoplay&--seed&${seed}`);
+  await waitForRunEnd(page);
+  await page.close();
+  return log.resultLine();
+}
+
 async function waitForFirstFrame(page) {
   await page.waitForFunction(() => document.body.dataset.firstFrameMs !== undefined || document.body.dataset.error,
     null, { timeout: 60000, polling: 100 });
@@ -143,6 +169,6 @@ function decodePng(buffer) {
 }
 
 module.exports = {
-  LAUNCH, SITE, GAME, chromium, withServer, newProfileFolder, watchConsole, waitForRunEnd, waitForFirstFrame,
-  gameToPage, touchScreen, decodePng,
+  LAUNCH, SITE, GAME, NATIVE, chromium, withServer, newProfileFolder, watchConsole, waitForRunEnd, waitForFirstFrame,
+  nativeResultLine, browserResultLine, gameToPage, touchScreen, decodePng,
 };
