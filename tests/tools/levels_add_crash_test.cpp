@@ -51,10 +51,14 @@ protected:
         copy.Level = number;
         return copy;
     }
-    // Adds level `number` to the level file from a record file (written on first use).
-    int Add(int number, std::ostream& out, std::ostream& err) const {
+    // The record file of level `number`, written when it is not there yet. Only the test itself
+    // writes records: a child killed while writing one would leave it half-written.
+    fs::path Record(int number) const {
         const fs::path record = folder / ("level-" + std::to_string(number) + ".json");
         if (!fs::exists(record)) std::ofstream(record) << SceneDataConveter().createJSONText(Level(number));
+        return record;
+    }
+    int Add(const fs::path& record, std::ostream& out, std::ostream& err) const {
         return RunLevelsCommand({"add", record.string(), "--levels", levelFile.string()}, out, err);
     }
     Engine engine;
@@ -64,7 +68,9 @@ protected:
 };
 
 TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) {
-    constexpr int kKills = 60, kStart = 3;
+    constexpr int kKills = 60, kStart = 3, kMostAdds = 40;
+    std::vector<fs::path> records;
+    for (int level = kStart + 1; level <= kStart + kMostAdds; ++level) records.push_back(Record(level));
     std::map<size_t, std::string> expected;
     const auto ExpectedText = [&](size_t count) -> const std::string& {
         auto [it, added] = expected.try_emplace(count);
@@ -81,7 +87,7 @@ TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) 
         ASSERT_TRUE(test_files::KillWhileSaving(
             [&](int pass) {
                 std::ostringstream quiet;
-                Add(kStart + 1 + pass, quiet, quiet);
+                if (pass < kMostAdds) Add(records[pass], quiet, quiet);
             },
             delay));
         killedInsideAWrite += fs::exists(folder / "dat.txt.tmp") ? 1 : 0;
@@ -95,7 +101,7 @@ TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) 
 
         // The next add clears what the killed one left and goes on from the file as it is.
         std::ostringstream out, err;
-        EXPECT_EQ(Add(static_cast<int>(levels->size()) + 1, out, err), 0) << err.str();
+        EXPECT_EQ(Add(Record(static_cast<int>(levels->size()) + 1), out, err), 0) << err.str();
         EXPECT_EQ(ReadAll(levelFile), ExpectedText(levels->size() + 1));
         EXPECT_FALSE(fs::exists(folder / "dat.txt.tmp"));
     }
@@ -113,7 +119,7 @@ TEST_F(LevelsAddCrashTest, EveryTruncationOfARealLevelFileIsRefusedByAddAndLeftA
         fs::remove(levelFile);
         std::ofstream(levelFile) << cut;
         std::ostringstream out, err;
-        const int exitCode = Add(2, out, err);
+        const int exitCode = Add(Record(2), out, err);
         if (cut.empty() || nlohmann::json::accept(cut)) {
             EXPECT_EQ(exitCode, 0) << err.str();
             EXPECT_EQ(ReadAll(levelFile), cut.empty() ? Text({Level(2)}) : Text(Levels(2)));
