@@ -63,6 +63,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class QueryShapes;
+    friend class FixtureLayers;
     friend class ContactDispatcher;
 
     // Has a shape in physics: a Box2D fixture, or a query shape of a kinematic-contacts body.
@@ -87,5 +88,6 @@ private:
     int layerCache = 0;
     int registryIndex = -1;
     int queryIndex = -1;
+    int fixtureLayerIndex = -1;
     bool dirty = false;
 };

@@ -107,7 +107,8 @@ void PhysicsWorld::FixedStep(float dt) {
         rb->body->SetLinearVelocity(b2Vec2((rb->moveTarget.x - p.x) / dt, (rb->moveTarget.y - p.y) / dt));
     }
     ++stepCount;
-    queries.Collide(*world, layers, recorder);
+    fixtureLayers.Refresh();
+    queries.Collide(*world, fixtureLayers, layers, recorder);
     world->Step(dt, 8, 3);
     for (Rigidbody2D* rb : movers) {
         rb->body->SetLinearVelocity(b2Vec2(rb->velocityBeforeMove.x, rb->velocityBeforeMove.y));
@@ -281,6 +282,7 @@ void PhysicsWorld::CreateFixture(Collider2D* c, b2Body* target, const ShapePlace
     def.userData.pointer = reinterpret_cast<uintptr_t>(c);
     c->layerCache = c->gameObject()->layer;
     c->fixture = target->CreateFixture(&def);
+    fixtureLayers.Add(c);
     c->built = placement;
     c->builtParent = c->transform()->parent();
     c->syncedVersion = c->transform()->version();
@@ -308,6 +310,7 @@ void PhysicsWorld::DropFixture(Collider2D* c, bool keepOwnBody) {
     queries.Remove(c);
     recorder.muted = true;
     if (c->fixture) {
+        fixtureLayers.Remove(c);
         c->fixture->GetBody()->DestroyFixture(c->fixture);
         c->fixture = nullptr;
     }

@@ -21,6 +21,7 @@
 #include "engine/core/math.hpp"
 #include "engine/physics/contact_dispatcher.hpp"
 #include "engine/physics/contact_recorder.hpp"
+#include "engine/physics/fixture_layers.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/query_shapes.hpp"
 #include "engine/physics/shape_placement.hpp"
@@ -108,6 +109,7 @@ private:
     std::vector<Rigidbody2D*> bodies;
     std::vector<Rigidbody2D*> queryBodies;
     QueryShapes queries;
+    FixtureLayers fixtureLayers;
     std::vector<Collider2D*> dirty;
     std::vector<Rigidbody2D*> movers;
     uint64_t stepCount = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/contact_recorder.hpp"
+#include "engine/physics/fixture_layers.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
 
 namespace {
@@ -201,20 +202,33 @@ void QueryShapes::Test(Entry& e, Collider2D* other, const b2Shape& shape, const 
     e.touching.push_back({Ref<Collider2D>(other), other->serial, true});
 }
 
-void QueryShapes::Collide(b2World& world, const LayerCollisionMatrix& layers, ContactRecorder& out) {
-    FixturesNear fixtures;
+void QueryShapes::TestFixture(Entry& e, Collider2D* other, ContactRecorder& out) {
+    const b2Fixture* f = other->fixture;
+    Test(e, other, *f->GetShape(), f->GetBody()->GetTransform(), f->IsSensor(), out);
+}
+
+void QueryShapes::Collide(b2World& world, FixtureLayers& fixtures, const LayerCollisionMatrix& layers,
+                          ContactRecorder& out) {
+    FixturesNear everyLayer;
+    std::vector<Collider2D*> onLayers;
     std::vector<int> near;
     ProxiesNear proxies(near);
     for (size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
         Collider2D* self = e.collider;
         for (Touch& t : e.touching) t.seen = false;
-        fixtures.found.clear();
-        world.QueryAABB(&fixtures, e.box);
-        for (b2Fixture* f : fixtures.found) {
-            Collider2D* other = Collider2D::FromFixture(f);
-            if (!layers.Collides(self->layerCache, other->layerCache)) continue;
-            Test(e, other, *f->GetShape(), f->GetBody()->GetTransform(), f->IsSensor(), out);
+        onLayers.clear();
+        fixtures.Query(layers.Row(self->layerCache), e.box, onLayers);
+        if (onLayers.size() == 1) TestFixture(e, onLayers.front(), out);
+        if (onLayers.size() > 1) {
+            // Two shapes or more may begin touching it at once: they are tested in the order of
+            // Box2D's tree, which decides whose callback comes first.
+            everyLayer.found.clear();
+            world.QueryAABB(&everyLayer, e.box);
+            for (b2Fixture* f : everyLayer.found) {
+                Collider2D* other = Collider2D::FromFixture(f);
+                if (layers.Collides(self->layerCache, other->layerCache)) TestFixture(e, other, out);
+            }
         }
         uint32_t partners = layers.Row(e.layer) & LayerBits() & ~((1u << e.layer) - 1u);
         for (int layer = e.layer; partners; ++layer) {

@@ -20,6 +20,7 @@
 class b2World;
 class Collider2D;
 class ContactRecorder;
+class FixtureLayers;
 class LayerCollisionMatrix;
 class Rigidbody2D;
 
@@ -47,8 +48,9 @@ public:
     // Follows moved transforms and changed layers; a shape that changed layer begins its contacts
     // anew and is listed in `relayered`.
     void Sync(std::vector<Collider2D*>* relayered = nullptr);
-    // Records the contacts that began and ended since the last call.
-    void Collide(b2World& world, const LayerCollisionMatrix& layers, ContactRecorder& out);
+    // Records the contacts that began and ended since the last call. `fixtures` holds the world's
+    // fixtures by layer.
+    void Collide(b2World& world, FixtureLayers& fixtures, const LayerCollisionMatrix& layers, ContactRecorder& out);
 
     // Layers that some query shape is on.
     uint32_t LayerBits() const;
@@ -87,6 +89,7 @@ private:
     const Entry& EntryOf(int layer, int proxy) const;
     void Test(Entry& e, Collider2D* other, const b2Shape& shape, const b2Transform& xf, bool sensor,
               ContactRecorder& out);
+    void TestFixture(Entry& e, Collider2D* other, ContactRecorder& out);
     static bool Stale(const Touch& t);
 
     std::vector<Entry> entries;

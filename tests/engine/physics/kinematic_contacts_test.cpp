@@ -130,4 +130,41 @@ TEST_F(KinematicContactsTest, PushNothingMoveByTheirVelocityAndAreSeenByRaysOnTh
     EXPECT_FALSE(Physics2D::Raycast({3, 0}, {1, 0}, 10, 1u << 0));
     EXPECT_EQ(Physics2D::OverlapCircleAll({x, 0}, 0.1f, 1u << 10).size(), 1u);
 }
+TEST_F(KinematicContactsTest, FollowBox2DShapesThatMoveChangeLayerOrGo) {
+    GameObject* bullet = Circle("bullet", {0, 0}, 0.05f);
+    QueryBody(bullet);
+    auto* spy = bullet->AddComponent<ContactSpy>();
+    GameObject* tank = Box("tank", {-2, 0}, {0.5f, 0.5f});
+    Body(tank)->SetVelocity({6, 0});
+    GameObject* wall = Box("wall", {0.2f, 0}, {0.4f, 0.4f});
+    GameObject* far = Box("far", {5, 0}, {0.4f, 0.4f});
+    engine.RunFrames(2);
+    EXPECT_EQ(spy->calls, (Calls{"collision-enter wall"}));
+    Physics2D::SetLayerCollision(0, 12, false);
+    wall->layer = 12;
+    engine.Step();
+    wall->layer = 0;
+    engine.Step();
+    EXPECT_EQ(spy->calls, (Calls{"collision-enter wall", "collision-exit wall", "collision-enter wall"}));
+    // The tank drives in on its own velocity and reaches the bullet in its step's own frame.
+    for (int i = 0; i < 30 && spy->Count("collision-enter tank") == 0; ++i) engine.Step();
+    EXPECT_EQ(spy->Count("collision-enter tank"), 1);
+    Destroy(wall);
+    engine.Step();
+    EXPECT_EQ(spy->Count("collision-exit wall"), 2);
+    MoveTo(far, {0.2f, 0.2f});
+    engine.Step();
+    EXPECT_EQ(spy->Count("collision-enter far"), 1);
+}
+
+TEST_F(KinematicContactsTest, MeetTwoShapesAtOnce) {
+    Box("left", {-0.2f, 0}, {0.36f, 1});
+    Box("right", {0.2f, 0}, {0.36f, 1});
+    GameObject* bullet = Circle("bullet", {0, 0}, 0.05f);
+    QueryBody(bullet);
+    auto* spy = bullet->AddComponent<ContactSpy>();
+    engine.Step();
+    EXPECT_EQ(spy->Count("collision-enter left"), 1);
+    EXPECT_EQ(spy->Count("collision-enter right"), 1);
+}
 }  // namespace
