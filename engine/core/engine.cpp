@@ -26,7 +26,9 @@ Engine::~Engine() {
     coroutines.Clear();
     templateObjects.clear();
     scenes.Clear();
+    // Newest first; a system going away is no longer found by the ones still to go.
     for (auto it = systems.rbegin(); it != systems.rend(); ++it) {
+        std::replace(systemSlots.begin(), systemSlots.end(), *it, static_cast<EngineSystem*>(nullptr));
         for (auto& [type, sys] : systemsByType)
             if (sys.get() == *it) {
                 sys.reset();
@@ -35,6 +37,7 @@ Engine::~Engine() {
     }
     systemsByType.clear();
     systems.clear();
+    systemSlots.clear();
     Time::Reset();
     if (current == this) current = nullptr;
 }

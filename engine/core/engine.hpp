@@ -103,6 +103,14 @@ private:
     }
 
     static inline Engine* current = nullptr;
+    // Each system type gets a small number, the same in every engine, when first asked for, so a
+    // lookup is an index into systemSlots.
+    static size_t NextSystemSlot() {
+        static size_t next = 0;
+        return next++;
+    }
+    template <class T>
+    static size_t SystemSlot();
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<GameObject>> templateObjects;
@@ -126,25 +134,34 @@ private:
 
     std::map<std::type_index, std::unique_ptr<EngineSystem>> systemsByType;
     std::vector<EngineSystem*> systems;
+    std::vector<EngineSystem*> systemSlots;
     SceneManager scenes;
     CoroutineScheduler coroutines;
 };
 
 template <class T>
+size_t Engine::SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+}
+
+template <class T>
 T& Engine::System() {
-    auto it = systemsByType.find(typeid(T));
-    if (it != systemsByType.end()) return static_cast<T&>(*it->second);
+    if (T* known = FindSystem<T>()) return *known;
     auto sys = std::make_unique<T>();
     T& ref = *sys;
     systems.push_back(sys.get());
+    size_t slot = SystemSlot<T>();
+    if (systemSlots.size() <= slot) systemSlots.resize(slot + 1, nullptr);
+    systemSlots[slot] = sys.get();
     systemsByType.emplace(typeid(T), std::move(sys));
     return ref;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
-    auto it = systemsByType.find(typeid(T));
-    return it == systemsByType.end() ? nullptr : static_cast<T*>(it->second.get());
+    size_t slot = SystemSlot<T>();
+    return slot < systemSlots.size() ? static_cast<T*>(systemSlots[slot]) : nullptr;
 }
 
 // The first component of type T on an active object in the loaded scenes, or nullptr.

@@ -13,10 +13,6 @@
 #include "engine/physics/layer_collision_matrix.hpp"
 
 namespace {
-b2Transform Frame(const Transform* t) {
-    Vector3 p = t->position();
-    return b2Transform(b2Vec2(p.x, p.y), b2Rot(t->rotationZ() * Mathf::Deg2Rad));
-}
 
 bool OnMask(uint32_t mask, const Collider2D* c) { return (mask >> (c->gameObject()->layer & 31)) & 1u; }
 
@@ -60,6 +56,8 @@ void QueryShapes::Add(Collider2D* c, Rigidbody2D* body) {
     entries.emplace_back();
     Entry& e = entries.back();
     e.collider = c;
+    e.object = c->gameObject();
+    e.transform = c->transform();
     e.body = body;
     e.trigger = c->isTrigger();
     e.placement = c->PlacementIn(c->transform());
@@ -114,8 +112,15 @@ bool QueryShapes::IsTrigger(const Collider2D* c) const {
 }
 
 void QueryShapes::Place(Entry& e) {
-    const Transform* t = e.collider->transform();
-    e.xf = Frame(t);
+    const Transform* t = e.transform;
+    Vector3 p = t->position();
+    float turn = t->rotationZ();
+    // Most query bodies never turn: their rotation is made once.
+    if (turn != e.turn || e.proxy < 0) {
+        e.turn = turn;
+        e.xf.q.Set(turn * Mathf::Deg2Rad);
+    }
+    e.xf.p.Set(p.x, p.y);
     e.shape.shape->ComputeAABB(&e.box, e.xf, 0);
     e.syncedVersion = t->version();
 }
@@ -123,7 +128,7 @@ void QueryShapes::Place(Entry& e) {
 void QueryShapes::Sync(std::vector<Collider2D*>* relayered) {
     for (Entry& e : entries) {
         Collider2D* c = e.collider;
-        if (int layer = c->gameObject()->layer; layer != c->layerCache) {
+        if (int layer = e.object->layer; layer != c->layerCache) {
             trees[e.layer].DestroyProxy(e.proxy);
             --layerCount[e.layer];
             c->layerCache = layer;
@@ -136,7 +141,7 @@ void QueryShapes::Sync(std::vector<Collider2D*>* relayered) {
             if (relayered) relayered->push_back(c);
             continue;
         }
-        const Transform* t = c->transform();
+        const Transform* t = e.transform;
         if (t->version() == e.syncedVersion) continue;
         ShapePlacement placement = c->PlacementIn(t);
         if (!placement.SameAs(e.placement)) {

@@ -19,6 +19,8 @@
 
 class b2World;
 class Collider2D;
+class GameObject;
+class Transform;
 class ContactRecorder;
 class FixtureLayers;
 class LayerCollisionMatrix;
@@ -70,10 +72,15 @@ private:
     };
     struct Entry {
         Collider2D* collider = nullptr;
+        // The collider's object and transform, read at every sync.
+        const GameObject* object = nullptr;
+        const Transform* transform = nullptr;
         Rigidbody2D* body = nullptr;
         ShapeBuffer shape;  // in the collider's own frame
         ShapePlacement placement;
         b2Transform xf;
+        // The turn in degrees that xf's rotation was made from.
+        float turn = 0;
         b2AABB box;
         int proxy = -1;  // in the tree of its layer
         int layer = 0;
