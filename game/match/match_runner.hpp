@@ -1,7 +1,7 @@
 #pragma once
 // Starting a data level without the loading screen (headless runs, the window until the curtain
 // exists), and the one-line summary of the match a headless run prints at its end.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 struct SceneData;
 

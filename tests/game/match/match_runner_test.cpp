@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "content/content.hpp"
 #include "game/core/game_system.hpp"
 #include "game/match/game_controller.hpp"
