@@ -44,11 +44,12 @@ function(_tb_check_deps name deps)
 endfunction()
 
 # tb_module(<target> <folder> [FLAT] [DEPS <modules>...] [LIBS <outside libraries>...]
-#           [EXCLUDE <files below the folder>...])
+#           [EXCLUDE <files below the folder>...] [PCH <precompiled header host>])
 # A static library of every .cpp below <folder> (only those directly in it with FLAT), or a
-# header-only module when there is none.
+# header-only module when there is none. Its files are compiled with the common precompiled header
+# unless PCH names another (cmake/tb_pch.cmake).
 function(tb_module name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 M "FLAT" "" "DEPS;LIBS;EXCLUDE")
+  cmake_parse_arguments(PARSE_ARGV 2 M "FLAT" "PCH" "DEPS;LIBS;EXCLUDE")
   _tb_check_deps(${name} "${M_DEPS}")
   if(M_FLAT)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -62,6 +63,7 @@ function(tb_module name dir)
   _tb_link_include_root(${root} ${dir} "${M_FLAT}")
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    tb_use_pch(${name} ${M_PCH})
     set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)
@@ -73,11 +75,12 @@ function(tb_module name dir)
 endfunction()
 
 # tb_program(<target> <folder> [DEPS <modules>...] [LIBS <outside libraries>...]
-#            [FOLDERS <more folders to see>...])
+#            [FOLDERS <more folders to see>...] [PCH <precompiled header host>])
 # An executable of every .cpp below <folder>, which sees its own folder, FOLDERS (shared fixtures)
-# and its modules. Returns nothing when the folder has no sources.
+# and its modules, compiled with the common precompiled header unless PCH names another. Returns
+# nothing when the folder has no sources.
 function(tb_program name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 P "" "" "DEPS;LIBS;FOLDERS")
+  cmake_parse_arguments(PARSE_ARGV 2 P "" "PCH" "DEPS;LIBS;FOLDERS")
   _tb_check_deps(${name} "${P_DEPS}")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT srcs)
@@ -88,6 +91,7 @@ function(tb_program name dir)
     _tb_link_include_root(${root} ${folder} FALSE)
   endforeach()
   add_executable(${name} ${srcs})
+  tb_use_pch(${name} ${P_PCH})
   target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PRIVATE ${P_DEPS} ${P_LIBS})
 endfunction()
