@@ -1,8 +1,10 @@
 #include "content/scenes/game_menu_scene.hpp"
 
 #include "content/scenes/game_wide_objects.hpp"
+#include "content/ui/ad_placeholder_view.hpp"
 #include "content/ui/menu_backdrop.hpp"
 #include "content/ui/settings_popup.hpp"
+#include "content/ui/shrink_to_fit.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "game/core/scene_names.hpp"
@@ -12,9 +14,14 @@
 
 namespace {
 constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Bottom{0.5f, 0};
-constexpr float RoundRowY = 110;
 constexpr float RoundSpread = 190;
+// The buttons stand in a column laid out for this height: the wide buttons at its top, the round
+// ones at its foot.
+constexpr float ColumnHeight = 400;
+constexpr float PlayY = 140, CurrentLevelY = -5, RoundRowY = -136;
+// The column's room: from a little under the backdrop's tank picture (its lower edge 25 units above
+// the middle) down to the banner ad's strip.
+constexpr float RoomTop = 25 - 12, RoomBottom = AdPlaceholderView::BannerTop + 16;
 
 // Runs `action` on the menu's controller, then its click sound.
 std::function<void()> WithMenu(Ref<UIController> menu, void (UIController::*action)()) {
@@ -25,12 +32,23 @@ std::function<void()> WithMenu(Ref<UIController> menu, void (UIController::*acti
     };
 }
 
-void AddPlayButtons(Transform* canvas, UIController* menu) {
+// The column of buttons, in the middle of its room and shrunk to fit it on a short screen.
+Transform* AddButtonColumn(Transform* canvas) {
+    RectTransform* room = UiKit::Stretched("Button Room", canvas);
+    room->anchorMax = {1, 0.5f};
+    room->sizeDelta = {0, RoomTop - RoomBottom};
+    room->SetAnchoredPosition({0, (RoomTop + RoomBottom) / 2});
+    RectTransform* column = UiKit::Rect("Buttons", room->transform(), Centre, {0, 0}, {900, ColumnHeight});
+    column->gameObject()->AddComponent<ShrinkToFit>();
+    return column->transform();
+}
+
+void AddPlayButtons(Transform* column, UIController* menu) {
     Ref<UIController> m = menu;
-    Button* play =
-        UiKit::WideButton("button_green", "icon_play", "PLAY", canvas, {0, -70}, WithMenu(m, &UIController::StartGame));
+    Button* play = UiKit::WideButton("button_green", "icon_play", "PLAY", column, {0, PlayY},
+                                     WithMenu(m, &UIController::StartGame));
     play->transform()->SetLocalScale({1.15f, 1.15f, 1});
-    Button* current = UiKit::WideButton("button_orange", "icon_next", "LEVEL 1", canvas, {0, -215},
+    Button* current = UiKit::WideButton("button_orange", "icon_next", "LEVEL 1", column, {0, CurrentLevelY},
                                         WithMenu(m, &UIController::PlayAtCurrentLevel));
     current->gameObject()->name = "Current Level";
     menu->StartBtn = play;
@@ -38,9 +56,9 @@ void AddPlayButtons(Transform* canvas, UIController* menu) {
     menu->CurrentLevelCaption = current->GetComponentInChildren<Text>();
 }
 
-void AddRoundButtons(Transform* canvas, UIController* menu, SettingsPanel* settings) {
+void AddRoundButtons(Transform* column, UIController* menu, SettingsPanel* settings) {
     Ref<UIController> m = menu;
-    Button* sound = UiKit::RoundButton("button_round_blue", "", canvas, Bottom, {-RoundSpread, RoundRowY}, [m] {
+    Button* sound = UiKit::RoundButton("button_round_blue", "", column, Centre, {-RoundSpread, RoundRowY}, [m] {
         if (m) m->SoundOnOff();
     });
     sound->gameObject()->name = "Sound";
@@ -52,7 +70,7 @@ void AddRoundButtons(Transform* canvas, UIController* menu, SettingsPanel* setti
     menu->SoundOffImage = SpriteLibrary::Get("icon_sound_off");
 
     Ref<SettingsPanel> panel = settings;
-    Button* gear = UiKit::RoundButton("button_round_blue", "icon_settings", canvas, Bottom, {0, RoundRowY}, [m, panel] {
+    Button* gear = UiKit::RoundButton("button_round_blue", "icon_settings", column, Centre, {0, RoundRowY}, [m, panel] {
         if (m) m->PlayClickSound();
         if (panel) panel->Open();
     });
@@ -62,7 +80,7 @@ void AddRoundButtons(Transform* canvas, UIController* menu, SettingsPanel* setti
     });
 
     Button* rate =
-        UiKit::RoundButton("button_round_orange", "icon_star", canvas, Bottom, {RoundSpread, RoundRowY}, [m] {
+        UiKit::RoundButton("button_round_orange", "icon_star", column, Centre, {RoundSpread, RoundRowY}, [m] {
             if (m) m->PlayClickSound();
             StoreReview::RequestReview();
         });
@@ -75,10 +93,11 @@ void BuildGameMenuScene() {
     GameObject* canvas = UiKit::Canvas("Game Menu", 0);
     MenuBackdrop::Build(canvas->transform(), MenuBackdrop::Title::Large);
     auto* menu = canvas->AddComponent<UIController>();
-    AddPlayButtons(canvas->transform(), menu);
+    Transform* column = AddButtonColumn(canvas->transform());
+    AddPlayButtons(column, menu);
     GameObject* popups = UiKit::Canvas("Game Menu Popups", 10);
     SettingsPanel* settings = SettingsPopup::Build(popups->transform());
-    AddRoundButtons(canvas->transform(), menu, settings);
+    AddRoundButtons(column, menu, settings);
 }
 }  // namespace
 

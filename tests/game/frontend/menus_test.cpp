@@ -1,7 +1,9 @@
 // The main menu, the settings popup, the all-cleared popup and the tutorial, pressed as a player would.
 #include <gtest/gtest.h>
 
+#include "content/ui/ad_placeholder_view.hpp"
 #include "engine/audio/sound_mixer.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/core/scene_names.hpp"
 #include "game/frontend/tutorial_coach.hpp"
@@ -85,6 +87,28 @@ TEST_F(MenusTest, StoredVolumesOutsideTheRangeReadAsTheNearestOne) {
     Open(SceneNames::GameMenu);
     EXPECT_EQ(SoundMixer::Current().BusVolume(SoundBus::Music), 1.f);
     EXPECT_EQ(SoundMixer::Current().BusVolume(SoundBus::Effects), 0.f);
+}
+
+// Regression: the banner ad covered the menu's sound, settings and rating buttons at every size.
+TEST_F(MenusTest, TheMenuButtonsStayOnScreenClearOfTheBannerAdAndTheTank) {
+    AdPlaceholderView* ads = AdPlaceholderView::Build();
+    Open(SceneNames::GameMenu);
+    GameObject* column = Find("Buttons");
+    ASSERT_NE(column, nullptr);
+    ASSERT_EQ(column->GetComponentsInChildren<Button>().size(), 5u);
+    for (auto [width, height] : {std::pair{1280, 720}, {800, 360}, {360, 800}, {2400, 1080}}) {
+        engine.System<RenderSystem>().SetRenderer(SdlRenderer::CreateOffscreen(width, height));
+        engine.Step();
+        const std::vector<Rect> keepClear{ads->banner->GetComponent<RectTransform>()->WorldRect(),
+                                          Find("tank_player1_body")->GetComponent<RectTransform>()->WorldRect()};
+        for (Button* button : column->GetComponentsInChildren<Button>()) {
+            Rect r = button->GetComponent<RectTransform>()->WorldRect();
+            std::string where =
+                button->gameObject()->name + " at " + std::to_string(width) + "x" + std::to_string(height);
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.xMax() <= width && r.yMax() <= height) << where;
+            for (const Rect& clear : keepClear) EXPECT_TRUE(Rect::Intersect(r, clear).empty()) << where;
+        }
+    }
 }
 
 TEST_F(MenusTest, PlayOpensThePickerAndTheOrangeButtonPlaysTheCurrentLevel) {
