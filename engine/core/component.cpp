@@ -17,8 +17,6 @@ GameObject* Owner(GameObject* owner) {
 }
 }  // namespace
 
-Transform* Component::transform() const { return Owner(owner)->transform(); }
-
 const std::string& Component::name() const { return Owner(owner)->name; }
 
 const std::string& Component::tag() const { return Owner(owner)->tag; }

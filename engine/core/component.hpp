@@ -19,6 +19,7 @@
 //
 // Components must be copy-constructible: template copies use the copy constructor and then point
 // any Ref<T> fields that referred inside the copied tree at the copies.
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,7 +40,10 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner; }
-    Transform* transform() const;
+    Transform* transform() const {
+        assert(ownTransform && "the component is not attached to an object: make it with AddComponent");
+        return ownTransform;
+    }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const;
@@ -94,6 +98,8 @@ private:
     static constexpr uint8_t StepsOf();
 
     GameObject* owner = nullptr;
+    // The owner's transform, kept at hand: it is asked for all the time.
+    Transform* ownTransform = nullptr;
     CloneFn cloneFn = nullptr;
     bool enabledFlag = true;
     bool awoken = false;

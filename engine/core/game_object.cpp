@@ -7,6 +7,7 @@
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
     auto t = std::make_unique<Transform>();
     t->owner = this;
+    t->ownTransform = t.get();
     t->awoken = true;
     t->started = true;
     comps.push_back(std::move(t));
@@ -38,6 +39,7 @@ GameObject* GameObject::Find(std::string_view name) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
+    c->ownTransform = transform();
     comps.push_back(std::move(component));
     if (inTemplateStore) return c;
     Engine& engine = Engine::Current();

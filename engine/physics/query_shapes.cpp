@@ -223,7 +223,7 @@ void QueryShapes::Collide(b2World& world, FixtureLayers& fixtures, const LayerCo
         Collider2D* self = e.collider;
         for (Touch& t : e.touching) t.seen = false;
         onLayers.clear();
-        fixtures.Query(layers.Row(self->layerCache), e.box, onLayers);
+        fixtures.Query(layers.Row(self->layerCache), e.box, onLayers, e.clear);
         if (onLayers.size() == 1) TestFixture(e, onLayers.front(), out);
         if (onLayers.size() > 1) {
             // Two shapes or more may begin touching it at once: they are tested in the order of

@@ -14,6 +14,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/physics/fixture_layers.hpp"
 #include "engine/physics/shape_buffer.hpp"
 #include "engine/physics/shape_placement.hpp"
 
@@ -22,7 +23,6 @@ class Collider2D;
 class GameObject;
 class Transform;
 class ContactRecorder;
-class FixtureLayers;
 class LayerCollisionMatrix;
 class Rigidbody2D;
 
@@ -86,6 +86,8 @@ private:
         int layer = 0;
         uint64_t syncedVersion = 0;
         bool trigger = false;
+        // Room around the shape where the crowded layers it meets hold no fixture.
+        FixtureLayers::Clearance clear;
         // The contacts this entry reports: with Box2D fixtures, and with query shapes on a higher
         // layer or on its own layer with a higher proxy id.
         std::vector<Touch> touching;

@@ -167,4 +167,20 @@ TEST_F(KinematicContactsTest, MeetTwoShapesAtOnce) {
     EXPECT_EQ(spy->Count("collision-enter left"), 1);
     EXPECT_EQ(spy->Count("collision-enter right"), 1);
 }
+TEST_F(KinematicContactsTest, SeeShapesComeNearOnACrowdedLayerOfStillShapes) {
+    for (int i = 0; i < 12; ++i) Box("block", {static_cast<float>(i), 3}, {0.5f, 0.5f});
+    GameObject* bullet = Circle("bullet", {0, 0}, 0.05f);
+    QueryBody(bullet);
+    auto* spy = bullet->AddComponent<ContactSpy>();
+    engine.RunFrames(3);
+    GameObject* mover = GameObject::Find("block");
+    MoveTo(mover, {0.2f, 0});
+    engine.Step();
+    Box("newcomer", {-0.2f, 0}, {0.3f, 0.3f});
+    engine.Step();
+    MoveTo(bullet, {5, 2.7f});
+    engine.Step();
+    EXPECT_EQ(spy->calls, (Calls{"collision-enter block", "collision-enter newcomer", "collision-enter block",
+                                 "collision-exit block", "collision-exit newcomer"}));
+}
 }  // namespace
