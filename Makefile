@@ -42,12 +42,19 @@ bench: configure
 
 .PHONY: asan-configure sanitizer-sweep
 
+# Line tables (-g1) are all a sanitizer report needs for its file:line stack, and build faster.
 asan-configure: deps
-	@[ -f $(ASAN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTB_SANITIZE=ON -DTB_BENCH=OFF
+	@[ -f $(ASAN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	  -DTB_SANITIZE=ON -DTB_BENCH=OFF
 
+# ASAN_TARGETS: the programs the sanitizer run builds (all by default). ASAN_EXCLUDE: tests it leaves
+# out (a ctest regular expression); the tests of a program not built show as <program>_NOT_BUILT.
+ASAN_TARGETS ?= all
+ASAN_EXCLUDE ?=
 asan: asan-configure
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --timeout 600
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(ASAN_TARGETS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN_BUILD) -j $(JOBS) \
+	  --output-on-failure --timeout 600 $(if $(ASAN_EXCLUDE),-E '$(ASAN_EXCLUDE)')
 
 # The bot plays every shipped level in the sanitizer build (.ci/sanitizer-sweep; SEEDS, FRAMES).
 sanitizer-sweep: asan-configure
