@@ -9,9 +9,10 @@
 #include "game/tanks/enemy_tank.hpp"
 
 namespace {
-// Shares of the warning: the ring opens over the first, the tank starts to fade in at the second,
-// the ring starts to fade out at the third.
-constexpr float Opening = 0.2f;
+// The ring pops open over this many real seconds, so a wave that waits frozen behind the
+// tap-to-start overlay already shows its rings.
+constexpr float OpenSeconds = 0.2f;
+// Shares of the warning: the tank starts to fade in at the first, the ring starts to fade out at the second.
 constexpr float FadeIn = 0.45f;
 constexpr float Closing = 0.7f;
 // Degrees a second the ring turns, and its slight breathing.
@@ -39,6 +40,7 @@ void SpawnWarning::OnEnable() {
     for (SpriteRenderer* picture : gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
         if (!portal || picture->gameObject() != portal.get()) pictures.push_back({picture, picture->color.a});
     age = 0;
+    opened = 0;
     if (portal) {
         restScale = portal->transform()->localScale();
         portal->SetActive(true);
@@ -61,6 +63,7 @@ void SpawnWarning::MoveOffThePlayer() {
 void SpawnWarning::Update() {
     if (age < 0) return;
     age += Time::deltaTime;
+    opened += Time::unscaledDeltaTime;
     const float t = age / length;
     if (t >= 1) {
         Finish();
@@ -69,7 +72,7 @@ void SpawnWarning::Update() {
     ShowTank(ghost + (1 - ghost) * Share(t, FadeIn, 1));
     if (!portal) return;
     Transform* ring = portal->transform();
-    const float open = OutBack(Share(t, 0, Opening)) * (1 + Breath * std::sin(age * BreathRate));
+    const float open = OutBack(std::min(opened / OpenSeconds, 1.f)) * (1 + Breath * std::sin(age * BreathRate));
     ring->SetLocalScale({restScale.x * open, restScale.y * open, restScale.z});
     ring->SetRotationZ(-Spin * age);
     if (auto* picture = portal->GetComponent<SpriteRenderer>()) picture->color.a = 1 - Share(t, Closing, 1);

@@ -35,5 +35,7 @@ private:
     std::vector<Faded> pictures;
     Vector3 restScale{1, 1, 1};
     float length = 1.f;
+    // Game seconds into the warning (-1 when none runs), and real seconds since the ring opened.
     float age = -1;
+    float opened = 0;
 };

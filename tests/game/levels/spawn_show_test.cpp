@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation_system.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/core/layers.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
@@ -42,6 +43,30 @@ TEST_F(SpawnShowTest, EachNewTankShowsItsWarningRingUntilItIsLive) {
         EXPECT_FLOAT_EQ(HullOpacity(wave[i].get()), 1);
         EXPECT_EQ(wave[i]->transform()->position(), spots[i]) << "the warning holds nothing back";
     }
+}
+
+TEST_F(SpawnShowTest, AWaveThatWaitsFrozenWaitsInOpenRings) {
+    ASSERT_TRUE(StartDataLevel(3));
+    // As behind the tap-to-start overlay of a window, or the pause menu.
+    GameTimeScale::Freeze(FreezeReason::PauseMenu);
+    Frames(20);
+    ASSERT_EQ(Time::timeScale, 0);
+    const std::vector<Ref<GameObject>>& wave = GameController::Instance()->CurrentStage()->monsters;
+    auto ringSize = [](const Ref<GameObject>& tank) {
+        return tank->transform()->Find("Spawn Warning")->localScale().x;
+    };
+    std::vector<float> frozen;
+    for (const Ref<GameObject>& tank : wave) {
+        EXPECT_TRUE(RingOpen(tank.get()));
+        EXPECT_LT(HullOpacity(tank.get()), 0.5f) << "still a ghost: no game time has passed";
+        frozen.push_back(ringSize(tank));
+    }
+    GameTimeScale::Release(FreezeReason::PauseMenu);
+    Frames(15);
+    for (size_t i = 0; i < wave.size(); ++i)
+        EXPECT_NEAR(frozen[i], ringSize(wave[i]), ringSize(wave[i]) * 0.15f) << "as open as once play runs";
+    Frames(50);
+    for (const Ref<GameObject>& tank : wave) EXPECT_FALSE(RingOpen(tank.get()));
 }
 
 TEST_F(SpawnShowTest, ATankDueOnThePlayersSpotAppearsClearOfItAndTheRestWhereTheyWerePut) {
