@@ -14,6 +14,16 @@ bool ParseNumber(const std::string& text, T& out) {
 bool LooksLikeOption(const std::string& text) {
     return text.size() > 1 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9');
 }
+// A replay brings its own level, seed, screen and network state and plays to its own end.
+std::string ReplayConflict(const CommandLine& cl) {
+    const std::pair<bool, const char*> taken[] = {
+        {cl.level.has_value(), "--level"}, {cl.campaign.has_value(), "--campaign"}, {cl.seed.has_value(), "--seed"},
+        {cl.size.has_value(), "--size"},   {cl.frames.has_value(), "--frames"},     {cl.autoplay, "--autoplay"},
+        {cl.offline, "--offline"},         {!cl.recordFile.empty(), "--record"}};
+    for (const auto& [given, name] : taken)
+        if (given) return std::string("options --replay and ") + name + " cannot be used together";
+    return "";
+}
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -21,10 +31,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::map<std::string, bool*> flags = {{"--help", &cl.help},         {"-h", &cl.help},
                                           {"--headless", &cl.headless}, {"--autoplay", &cl.autoplay},
                                           {"--mute", &cl.mute},         {"--offline", &cl.offline}};
-    std::map<std::string, std::string*> texts = {{"--data-dir", &cl.dataDir},
-                                                 {"--levels", &cl.levelsFile},
-                                                 {"--log", &cl.logFile},
-                                                 {"--screenshot", &cl.screenshot}};
+    std::map<std::string, std::string*> texts = {{"--data-dir", &cl.dataDir},  {"--levels", &cl.levelsFile},
+                                                 {"--log", &cl.logFile},       {"--screenshot", &cl.screenshot},
+                                                 {"--record", &cl.recordFile}, {"--replay", &cl.replayFile}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -83,6 +92,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (cl.campaign && cl.level) cl.error = "options --campaign and --level cannot be used together";
+    if (!cl.replayFile.empty() && cl.error.empty()) cl.error = ReplayConflict(cl);
     return cl;
 }
 
@@ -102,6 +112,9 @@ std::string CommandLineHelp() {
            "  --mute             start with sound off (the stored sound setting is kept)\n"
            "  --offline          play as if the device had no network connection\n"
            "  --screenshot FILE  save the last frame as a PNG when the run ends\n"
+           "  --record FILE      write a replay of this run to FILE as it goes\n"
+           "  --replay FILE      play the replay in FILE back (on a data folder of its own,\n"
+           "                     so the stored progress is never changed) to the same result\n"
            "  --data-dir DIR     where settings, logs and service files go\n"
            "                     (default $XDG_DATA_HOME/tank-battle/)\n"
            "  --levels FILE      play with another level file\n"

@@ -22,6 +22,9 @@ struct CommandLine {
     std::string levelsFile;
     std::string logFile;
     std::string screenshot;
+    // Write the run's replay to this file, or play the replay in it back.
+    std::string recordFile;
+    std::string replayFile;
     // Words after "levels", when the level tool was asked for.
     std::optional<std::vector<std::string>> levelsCommand;
     // Set when the command line could not be read; says why.

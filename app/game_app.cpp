@@ -9,6 +9,11 @@
 
 #include "app/autoplay_bot.hpp"
 #include "app/campaign_pilot.hpp"
+#include "app/game_version.hpp"
+#include "app/replay_data_folder.hpp"
+#include "app/replay_player.hpp"
+#include "app/replay_writer.hpp"
+#include "app/state_hash.hpp"
 #include "content/content.hpp"
 #include "content/scenes/game_wide_objects.hpp"
 #include "content/ui/loading_curtain.hpp"
@@ -24,6 +29,7 @@
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/sdl_renderer.hpp"
+#include "game/ads/ads_manager.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/scene_names.hpp"
 #include "game/frontend/app_open_loading_controller.hpp"
@@ -43,6 +49,17 @@ constexpr int kHeadlessFrameCap = 60 * 60 * 10;
 // Frames a headless run keeps going after the match is decided: the result menu opens and the stars
 // pop in and are stored, so the end shows in a screenshot and in stored settings.
 constexpr int kFramesAfterEnd = 240;
+
+// The run's own clock, for what would otherwise read the wall clock.
+AdsManager::Clock::time_point RunClock() {
+    return AdsManager::Clock::time_point{} + std::chrono::duration_cast<AdsManager::Clock::duration>(
+                                                 std::chrono::duration<double>(Time::realtimeAsDouble));
+}
+
+// A replay in the window takes no input from the player; closing the window still ends it.
+bool NotForAReplay(const SDL_Event& e) {
+    return e.type != SDL_QUIT && !(e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
+}
 }  // namespace
 
 GameApp::GameApp(CommandLine commandLine) : cl(std::move(commandLine)) {}
@@ -51,6 +68,7 @@ GameApp::~GameApp() {
     pilot.reset();
     bot.reset();
     engine.reset();
+    if (replay || recording) AdsManager::Now = [] { return AdsManager::Clock::now(); };
     PlayerPrefs::Shutdown();
     Debug::CloseLogFile();
 }
@@ -72,14 +90,37 @@ int GameApp::Finish() {
     if (!cl.screenshot.empty() && cl.headless) {
         if (!engine->System<RenderSystem>().SaveScreenshot(cl.screenshot)) return 1;
     }
+    const nlohmann::json result = Summary();
+    const int replayCode = EndReplay(result);
     if (pilot) {
-        if (pilot->Cleared()) return 0;
+        if (pilot->Cleared()) return replayCode;
         std::cerr << "tank-battle: the campaign stopped at level " << pilot->CurrentLevel() << " of " << *cl.campaign
                   << "\n";
-        return cl.headless ? 1 : 0;
+        return cl.headless ? 1 : replayCode;
     }
-    if (cl.headless) std::cout << Summary().dump() << std::endl;
-    return SaveAndReport();
+    if (cl.headless) std::cout << result.dump() << std::endl;
+    return std::max(SaveAndReport(), replayCode);
+}
+
+int GameApp::EndReplay(const nlohmann::json& result) {
+    if (recording) {
+        recording->End(Time::frameCount, result);
+        if (recording->WriteError().empty()) return 0;
+        std::cerr << "tank-battle: the replay '" << PrintableText(cl.recordFile)
+                  << "' could not be written: " << recording->WriteError() << "\n";
+        return 1;
+    }
+    if (!replay) return 0;
+    const std::optional<nlohmann::json>& recorded = replay->Recording().result;
+    if (!recorded) {
+        std::cerr << "tank-battle: the recording has no end (the recorded run stopped after frame "
+                  << replay->Recording().FrameCount() << "); it was played up to there\n";
+        return 0;
+    }
+    if (*recorded == result) return 0;
+    std::cerr << "tank-battle: the replay ended differently from its recording:\n  recorded: " << recorded->dump()
+              << "\n  replayed: " << result.dump() << "\n";
+    return 1;
 }
 
 int GameApp::SaveAndReport() {
@@ -97,7 +138,7 @@ int GameApp::SaveAndReport() {
     return exitCode;
 }
 
-bool GameApp::Begin() { return SetUpFiles() && SetUpEngine() && StartPlay(); }
+bool GameApp::Begin() { return SetUpFiles() && SetUpEngine() && StartRecording() && StartPlay(); }
 
 bool GameApp::SetUpFiles() {
     Debug::SetEchoLevel(LogLevel::Error, true);
@@ -106,12 +147,57 @@ bool GameApp::SetUpFiles() {
                   << "': " << Debug::LogFileError() << "\n";
         return false;
     }
+    if (!cl.replayFile.empty() && !SetUpReplay()) return false;
     if (!cl.dataDir.empty()) AppPaths::SetDataFolder(cl.dataDir);
+    if (!cl.recordFile.empty()) startingFiles = ReplayDataFolder::FilesOf(AppPaths::DataFolder());
     PlayerPrefs::Load(AppPaths::DataFolder());
     if (!cl.levelsFile.empty()) GameSystem::UseLevelFile(cl.levelsFile);
+    if (replay && !CheckReplayLevelFile()) return false;
     TextResources::RemoveStaleTemporary(GameSystem::LevelFile());
-    Random::InitState(cl.seed ? *cl.seed : (cl.headless ? 1u : std::random_device{}()));
+    if (!cl.seed) cl.seed = cl.headless ? 1u : std::random_device{}();
+    Random::InitState(*cl.seed);
+    // Recordings and replays measure ad capping on the run's clock, so they play alike.
+    if (replay || !cl.recordFile.empty()) AdsManager::Now = RunClock;
     return true;
+}
+
+bool GameApp::SetUpReplay() {
+    std::string why;
+    std::optional<Replay> read = Replay::Read(cl.replayFile, &why);
+    if (!read) {
+        std::cerr << "tank-battle: cannot play the replay: " << PrintableText(why) << "\n";
+        return false;
+    }
+    const ReplayHeader& recorded = read->header;
+    if (recorded.version != kGameVersion) {
+        std::cerr << "tank-battle: the replay '" << PrintableText(cl.replayFile) << "' was recorded by version "
+                  << PrintableText(recorded.version) << " of the game and this is version " << kGameVersion
+                  << ", which may play it differently; it is not played\n";
+        return false;
+    }
+    replayFolder = std::make_unique<ReplayDataFolder>();
+    if (!replayFolder->Create(recorded.dataFiles, &why)) {
+        std::cerr << "tank-battle: " << PrintableText(why) << "\n";
+        return false;
+    }
+    cl.dataDir = replayFolder->Path().string();
+    cl.level = recorded.level;
+    cl.seed = recorded.seed;
+    cl.offline = recorded.offline;
+    cl.size = std::make_pair(recorded.screenWidth, recorded.screenHeight);
+    replay = std::make_unique<ReplayPlayer>(std::move(*read));
+    return true;
+}
+
+bool GameApp::CheckReplayLevelFile() const {
+    const std::string recorded = replay->Recording().header.levelFileHash;
+    const std::string here = Replay::LevelFileHash(GameSystem::LevelFile());
+    if (here == recorded) return true;
+    std::cerr << "tank-battle: the replay '" << PrintableText(cl.replayFile)
+              << "' was recorded with another level file (" << PrintableText(recorded) << "; "
+              << PrintableText(GameSystem::LevelFile().string()) << " is " << here
+              << "); it is not played. Give the level file it was recorded with: --levels FILE\n";
+    return false;
 }
 
 bool GameApp::SetUpEngine() {
@@ -133,6 +219,7 @@ bool GameApp::SetUpEngine() {
             std::cerr << "tank-battle: cannot open a window (" << SDL_GetError() << "); try --headless\n";
             return false;
         }
+        if (replay) input.AddSdlEventFilter(NotForAReplay);
         SdlRenderer* r = window.get();
         input.AddSdlEventFilter([r](const SDL_Event& e) {
             return e.type == SDL_KEYDOWN && r->HandleFullscreenKey(e.key.keysym.sym, e.key.keysym.mod);
@@ -145,6 +232,29 @@ bool GameApp::SetUpEngine() {
     return true;
 }
 
+bool GameApp::StartRecording() {
+    if (cl.recordFile.empty()) return true;
+    const auto& render = engine->System<RenderSystem>();
+    const ReplayHeader header{kGameVersion,
+                              Replay::LevelFileHash(GameSystem::LevelFile()),
+                              cl.level,
+                              *cl.seed,
+                              cl.offline,
+                              std::move(startingFiles),
+                              render.screenWidth(),
+                              render.screenHeight()};
+    recording = std::make_unique<ReplayWriter>();
+    std::string why;
+    if (!recording->Open(cl.recordFile, header, &why)) {
+        std::cerr << "tank-battle: " << PrintableText(why) << "\n";
+        return false;
+    }
+    ReplayWriter* writer = recording.get();
+    engine->System<InputSystem>().OnApply.AddListener(
+        [writer](const InputEvent& e) { writer->Event(Time::frameCount, e); });
+    return true;
+}
+
 // A level given on the command line opens through the loading curtain like any other; without one
 // the run opens on the start-up screen. Headless, a data level is built at once instead: bot runs and
 // level ratings keep the frame timing their levels were tuned with.
@@ -153,7 +263,7 @@ bool GameApp::StartPlay() {
     if (cl.level) {
         CreateGameWideObjects();
         // One frame without time, so the curtain has read its layout before it first closes.
-        engine->Step(0.f);
+        Advance(0.f);
         LoadingScreenController* loading = LoadingScreenController::Instance();
         const std::vector<int>& handBuilt = LoadingCurtain::HandBuiltLevels;
         const bool direct = cl.headless && std::find(handBuilt.begin(), handBuilt.end(), *cl.level) == handBuilt.end();
@@ -175,11 +285,18 @@ void GameApp::StepFrame(float realDeltaTime) {
     const auto start = Clock::now();
     if (pilot) pilot->BeforeFrame();
     if (bot) bot->BeforeFrame();
-    engine->Step(realDeltaTime);
+    Advance(realDeltaTime);
     WatchPlayer();
     ++frames;
     if (cl.headless && !cl.frames && !pilot && cl.level && MatchOver()) ++framesAfterEnd;
     workSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void GameApp::Advance(float realDeltaTime) {
+    const int frame = Time::frameCount + 1;
+    if (replay) realDeltaTime = replay->BeforeFrame(frame, engine->System<InputSystem>());
+    if (recording) recording->BeginFrame(frame, realDeltaTime);
+    engine->Step(realDeltaTime);
 }
 
 // Each level brings its own tank: the shot notification (once per bullet it puts out) is watched
@@ -206,6 +323,7 @@ bool GameApp::MatchOver() const {
 
 bool GameApp::Running() const {
     if (engine->QuitRequested()) return false;
+    if (replay) return !replay->Finished(Time::frameCount);
     if (!cl.headless) return !cl.frames || frames < *cl.frames;
     if (frames >= cl.frames.value_or(kHeadlessFrameCap * (cl.campaign ? *cl.campaign : 1))) return false;
     if (cl.frames || frames == 0) return true;
@@ -230,7 +348,7 @@ void GameApp::PlayInWindow() {
 }
 
 nlohmann::json GameApp::Summary() const {
-    if (!cl.level) return {{"scene", SceneManager::ActiveSceneName()}, {"frames", frames}};
+    if (!cl.level) return {{"scene", SceneManager::ActiveSceneName()}, {"frames", frames}, {"stateHash", StateHash()}};
     nlohmann::json j = MatchSummary();
     j["frames"] = frames;
     if (GameController* gc = GameController::Instance()) {
@@ -238,5 +356,6 @@ nlohmann::json GameApp::Summary() const {
         j["stars"] = gc->StarsEarned();
     }
     j["shotsFired"] = shotsFired;
+    j["stateHash"] = StateHash();
     return j;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // One run of the game: sets up the log, the data folder, stored settings, randomness, drawing,
 // input and sound from the command line, builds the content, plays, and reports.
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/command_line.hpp"
 #include "engine/core/ref.hpp"
@@ -11,6 +13,9 @@ class Engine;
 class AutoplayBot;
 class CampaignPilot;
 class PlayerController;
+class ReplayDataFolder;
+class ReplayPlayer;
+class ReplayWriter;
 
 class GameApp {
 public:
@@ -35,8 +40,16 @@ public:
 
 private:
     bool SetUpFiles();
+    // A replay's level, seed, screen and data folder replace the command line's.
+    bool SetUpReplay();
+    bool CheckReplayLevelFile() const;
     bool SetUpEngine();
+    bool StartRecording();
     bool StartPlay();
+    // One engine frame, fed from the replay when one plays and written to the recording when one is kept.
+    void Advance(float realDeltaTime);
+    // Closes the recording, or compares the replayed end with the recorded one; the run's exit code.
+    int EndReplay(const nlohmann::json& result);
     // Saves the settings and reports what could not be saved or logged; the run's exit code.
     int SaveAndReport();
     void PlayInWindow();
@@ -49,6 +62,11 @@ private:
     std::unique_ptr<Engine> engine;
     std::unique_ptr<AutoplayBot> bot;
     std::unique_ptr<CampaignPilot> pilot;
+    std::unique_ptr<ReplayPlayer> replay;
+    std::unique_ptr<ReplayDataFolder> replayFolder;
+    std::unique_ptr<ReplayWriter> recording;
+    // The data folder's settings files as the run found them, for the recording.
+    std::map<std::string, std::string> startingFiles;
     Ref<PlayerController> watchedPlayer;
     int frames = 0;
     int framesAfterEnd = 0;

@@ -7,83 +7,23 @@
 
 #include <filesystem>
 
+#include "bench/game/heavy_arena_match.hpp"
 #include "bench/physics/heavy_arena.hpp"
-#include "content/content.hpp"
 #include "engine/core/app_paths.hpp"
-#include "engine/core/core.hpp"
-#include "game/core/game_system.hpp"
-#include "game/match/game_controller.hpp"
-#include "game/match/match_runner.hpp"
-#include "game/tanks/bullet.hpp"
-#include "game/tanks/enemy_tank.hpp"
-#include "game/tanks/player_controller.hpp"
-#include "game/tanks/player_tank.hpp"
 
 namespace {
 using namespace heavy_arena;
-
-constexpr int kLevel = 900;
-// The arena base is centred on the origin; the scenario's arena runs from (0, 0).
-const Vector2 kOffset{-ArenaWidth / 2, -ArenaHeight / 2};
-
-GObject Placed(const char* path, Point p) {
-    return GObject{path,
-                   MyTransform(MyVector3(p.x + kOffset.x, p.y + kOffset.y, 0), MyVector3(0, 0, 0), MyVector3(1, 1, 1)),
-                   true};
-}
-
-SceneData HeavyArenaLevel(int enemies) {
-    Layout layout = BuildLayout(enemies + 1);
-    SceneData level;
-    level.Level = kLevel;
-    level.Map = MapType::Medium;
-    level.PlayerTankPosition = MyVector3(layout.tanks[0].x + kOffset.x, layout.tanks[0].y + kOffset.y, 0);
-    StageData stage;
-    stage.StageNumber = 1;
-    for (Point w : layout.walls) level.LevelData->Grid->push_back(Placed("Prefabs/Grid/Wall", w));
-    for (size_t i = 1; i < layout.tanks.size(); ++i) {
-        level.LevelData->Enemies->push_back(Placed("Prefabs/Enemy/Enemy", layout.tanks[i]));
-        stage.monsters->push_back(level.LevelData->Enemies->back());
-    }
-    level.StageData->push_back(stage);
-    return level;
-}
-
-int BulletsInFlight(const std::vector<EnemyTank*>& enemies) {
-    int n = 0;
-    for (EnemyTank* e : enemies)
-        if (e->BulletPool) n += e->BulletPool->CountActive();
-    return n;
-}
-
-// Tops the bullets up to `count`, each from a random enemy in a random direction.
-void KeepBulletsFlying(const std::vector<EnemyTank*>& enemies, Stream& bullets, int count) {
-    for (int n = BulletsInFlight(enemies); n < count; ++n) {
-        EnemyTank* shooter = enemies[static_cast<size_t>(bullets.Next() * static_cast<float>(enemies.size()))];
-        float a = bullets.Next() * TwoPi;
-        if (!shooter->BulletPool || !shooter->gameObject()->activeInHierarchy()) continue;
-        GameObject* b = shooter->BulletPool->Get();
-        b->transform()->SetPosition(shooter->transform()->position());
-        if (auto* flying = b->GetComponent<::Bullet>()) flying->SetTarget({std::cos(a), std::sin(a), 0});
-    }
-}
 
 // 600 whole frames of the arena with `enemies` hunting enemies and `bullets` in flight, timed by
 // `frames`; false when the arena did not build.
 bool RunArena(benchmark::State& state, int enemies, int bullets, Stopwatch& frames, long& enemiesAlive,
               long& bulletsAtEnd) {
     Engine engine;
-    Random::InitState(1);
-    RegisterContent();
-    GameSystem::SceneDatas = std::vector<SceneData>{HeavyArenaLevel(enemies)};
-    if (!StartDataLevel(kLevel)) {
+    std::vector<EnemyTank*> hunters = StartHeavyArenaMatch(engine, enemies);
+    if (hunters.empty()) {
         state.SkipWithError("the heavy arena level did not build");
         return false;
     }
-    if (auto* pc = PlayerController::Instance())
-        if (auto* player = dynamic_cast<PlayerTank*>(pc->tank.get())) player->IsBatTu = true;
-    engine.RunFrames(90);  // past the enemies' first wait, so they hunt and fire from here on
-    std::vector<EnemyTank*> hunters = FindObjectsOfType<EnemyTank>();
     Stream shots(3);
     double wallBefore = frames.wall();
     frames.Start();

@@ -16,9 +16,12 @@ void InputSystem::BeginFrame(float) {
     keysUp.fill(false);
     if (pollSdl) sdl->Poll(*this);
     // Listeners may inject more events; those wait for the next frame.
-    std::vector<Queued> batch;
+    std::vector<InputEvent> batch;
     batch.swap(queue);
-    for (const Queued& e : batch) Apply(e);
+    for (const InputEvent& e : batch) {
+        OnApply.Invoke(e);
+        Apply(e);
+    }
 }
 
 bool InputSystem::GetKey(KeyCode key) const { return key < KeyCode::Count && keys[Index(key)]; }
@@ -41,78 +44,54 @@ void InputSystem::AddSdlEventFilter(std::function<bool(const SDL_Event&)> filter
 void InputSystem::BeginTextInput() { sdl->SetTextInput(true); }
 void InputSystem::EndTextInput() { sdl->SetTextInput(false); }
 
-void InputSystem::InjectKey(KeyCode key, bool down) {
-    Queued e(Queued::Kind::Key);
-    e.key = key;
-    e.down = down;
-    queue.push_back(std::move(e));
-}
+void InputSystem::Inject(InputEvent event) { queue.push_back(std::move(event)); }
+
+void InputSystem::InjectKey(KeyCode key, bool down) { Inject(InputEvent::KeyPress(key, down)); }
 
 void InputSystem::InjectPointerDown(Vector2 position, int pointerId) {
-    Queued e(Queued::Kind::PointerDown);
-    e.position = position;
-    e.pointerId = pointerId;
-    queue.push_back(std::move(e));
+    Inject(InputEvent::Pointer(InputEvent::Kind::PointerDown, position, pointerId));
 }
 
 void InputSystem::InjectPointerMove(Vector2 position, int pointerId) {
-    Queued e(Queued::Kind::PointerMove);
-    e.position = position;
-    e.pointerId = pointerId;
-    queue.push_back(std::move(e));
+    Inject(InputEvent::Pointer(InputEvent::Kind::PointerMove, position, pointerId));
 }
 
 void InputSystem::InjectPointerUp(Vector2 position, int pointerId) {
-    Queued e(Queued::Kind::PointerUp);
-    e.position = position;
-    e.pointerId = pointerId;
-    queue.push_back(std::move(e));
+    Inject(InputEvent::Pointer(InputEvent::Kind::PointerUp, position, pointerId));
 }
 
-void InputSystem::InjectGamepadAxis(GamepadAxis axis, float value) {
-    Queued e(Queued::Kind::Axis);
-    e.axis = axis;
-    e.value = value;
-    queue.push_back(std::move(e));
-}
+void InputSystem::InjectGamepadAxis(GamepadAxis axis, float value) { Inject(InputEvent::AxisMove(axis, value)); }
 
 void InputSystem::InjectGamepadButton(GamepadButton button, bool down) {
-    Queued e(Queued::Kind::Button);
-    e.button = button;
-    e.down = down;
-    queue.push_back(std::move(e));
+    Inject(InputEvent::ButtonPress(button, down));
 }
 
-void InputSystem::InjectText(std::string text) {
-    Queued e(Queued::Kind::Text);
-    e.text = std::move(text);
-    queue.push_back(std::move(e));
-}
+void InputSystem::InjectText(std::string text) { Inject(InputEvent::TextEntry(std::move(text))); }
 
-void InputSystem::InjectFocusLost() { queue.emplace_back(Queued::Kind::FocusLost); }
+void InputSystem::InjectFocusLost() { Inject(InputEvent::Of(InputEvent::Kind::FocusLost)); }
 
-void InputSystem::InjectFocusGained() { queue.emplace_back(Queued::Kind::FocusGained); }
+void InputSystem::InjectFocusGained() { Inject(InputEvent::Of(InputEvent::Kind::FocusGained)); }
 
-void InputSystem::Apply(const Queued& e) {
+void InputSystem::Apply(const InputEvent& e) {
     switch (e.kind) {
-        case Queued::Kind::Key: ApplyKey(e.key, e.down); break;
-        case Queued::Kind::PointerDown: PointerDown(e.pointerId, e.position); break;
-        case Queued::Kind::PointerMove: PointerMove(e.pointerId, e.position); break;
-        case Queued::Kind::PointerUp: PointerUp(e.pointerId, e.position, false); break;
-        case Queued::Kind::Axis:
+        case InputEvent::Kind::Key: ApplyKey(e.key, e.down); break;
+        case InputEvent::Kind::PointerDown: PointerDown(e.pointerId, e.position); break;
+        case InputEvent::Kind::PointerMove: PointerMove(e.pointerId, e.position); break;
+        case InputEvent::Kind::PointerUp: PointerUp(e.pointerId, e.position, false); break;
+        case InputEvent::Kind::Axis:
             if (e.axis < GamepadAxis::Count) axes[static_cast<size_t>(e.axis)] = std::clamp(e.value, -1.f, 1.f);
             RefreshControls();
             break;
-        case Queued::Kind::Button:
+        case InputEvent::Kind::Button:
             if (e.button < GamepadButton::Count) buttons[static_cast<size_t>(e.button)] = e.down;
             RefreshControls();
             break;
-        case Queued::Kind::Text: OnTextInput.Invoke(e.text); break;
-        case Queued::Kind::FocusLost:
+        case InputEvent::Kind::Text: OnTextInput.Invoke(e.text); break;
+        case InputEvent::Kind::FocusLost:
             ReleaseAll();
             if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(true);
             break;
-        case Queued::Kind::FocusGained:
+        case InputEvent::Kind::FocusGained:
             if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(false);
             break;
     }

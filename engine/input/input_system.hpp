@@ -17,6 +17,7 @@
 #include "engine/core/math.hpp"
 #include "engine/input/fire_button.hpp"
 #include "engine/input/gamepad_codes.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/input/listener_list.hpp"
 #include "engine/input/movement_stick.hpp"
@@ -53,6 +54,9 @@ public:
     ListenerList<const PointerEvent&> OnPointer;
     ListenerList<> OnBack;
     ListenerList<const std::string&> OnTextInput;
+    // Raised in BeginFrame for every queued event just before it is applied, in order: what a
+    // recording of the run keeps.
+    ListenerList<const InputEvent&> OnApply;
 
     // When it returns true for the point where a pointer goes down, the UI owns that pointer: neither
     // the fire button nor the movement stick takes it.
@@ -70,7 +74,8 @@ public:
     void BeginTextInput();
     void EndTextInput();
 
-    // Injection (tests, the autoplay bot, the SDL translation): applied at the next BeginFrame.
+    // Injection (tests, the autoplay bot, the SDL translation, replays): applied at the next BeginFrame.
+    void Inject(InputEvent event);
     void InjectKey(KeyCode key, bool down);
     void InjectPointerDown(Vector2 position, int pointerId = PointerEvent::MousePointerId);
     void InjectPointerMove(Vector2 position, int pointerId = PointerEvent::MousePointerId);
@@ -85,25 +90,12 @@ public:
     void InjectFocusGained();
 
 private:
-    struct Queued {
-        enum class Kind { Key, PointerDown, PointerMove, PointerUp, Axis, Button, Text, FocusLost, FocusGained };
-        explicit Queued(Kind k) : kind(k) {}
-        Kind kind;
-        KeyCode key = KeyCode::None;
-        bool down = false;
-        Vector2 position;
-        int pointerId = 0;
-        GamepadAxis axis = GamepadAxis::LeftX;
-        GamepadButton button = GamepadButton::A;
-        float value = 0;
-        std::string text;
-    };
     struct Pointer {
         Vector2 press, last;
         bool takenByControls = false;
     };
 
-    void Apply(const Queued& e);
+    void Apply(const InputEvent& e);
     void ApplyKey(KeyCode key, bool down);
     void PointerDown(int id, Vector2 position);
     void PointerMove(int id, Vector2 position);
@@ -118,7 +110,7 @@ private:
     std::map<int, Pointer> pointers;
     Vector2 mousePosition;
     Vector2 screenSize{1280, 720};
-    std::vector<Queued> queue;
+    std::vector<InputEvent> queue;
     MovementStick stick;
     FireButton fire;
     std::function<bool(Vector2)> pointerBlocker;

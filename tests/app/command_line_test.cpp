@@ -19,6 +19,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(cl.levelsFile, "l.txt");
     EXPECT_EQ(cl.logFile, "x.log");
     EXPECT_EQ(cl.screenshot, "s.png");
+    EXPECT_EQ(ParseCommandLine({"--level", "2", "--record", "r.jsonl"}).recordFile, "r.jsonl");
+    EXPECT_EQ(ParseCommandLine({"--replay", "r.jsonl", "--headless", "--mute"}).replayFile, "r.jsonl");
     EXPECT_EQ(ParseCommandLine({"--campaign", "4"}).campaign, 4);
 }
 
@@ -41,6 +43,9 @@ TEST(CommandLineTest, RejectsBadInputWithAReason) {
                                            {{"--campaign", "0"}, "from 1"},
                                            {{"--campaign", "2", "--level", "3"}, "cannot be used together"},
                                            {{"--fly"}, "unknown option"},
+                                           {{"--replay", "r", "--seed", "2"}, "--replay and --seed cannot"},
+                                           {{"--level", "2", "--replay", "r"}, "--replay and --level cannot"},
+                                           {{"--replay", "r", "--record", "s"}, "--replay and --record cannot"},
                                            {{"--data-dir", "--headless"}, "needs a value, not the option '--headless'"},
                                            {{"--levels", "-x"}, "write ./-x for a file"},
                                            {{"--log", ""}, "needs a value, not an empty one"},

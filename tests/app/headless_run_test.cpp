@@ -16,8 +16,8 @@ TEST(HeadlessRunTest, TheSameSeedGivesTheSameLine) {
     ASSERT_EQ(a.exitCode, 0);
     EXPECT_EQ(a.out, b.out);
     auto j = nlohmann::json::parse(a.out);
-    for (const char* key :
-         {"level", "state", "time", "frames", "counter", "health", "maxHealth", "enemiesKilled", "shotsFired", "stars"})
+    for (const char* key : {"level", "state", "time", "frames", "counter", "health", "maxHealth", "enemiesKilled",
+                            "shotsFired", "stars", "stateHash"})
         EXPECT_TRUE(j.contains(key)) << key;
     EXPECT_EQ(j["frames"], 900);
 }
