@@ -111,6 +111,11 @@ int GameApp::EndReplay(const nlohmann::json& result) {
         return 1;
     }
     if (!replay) return 0;
+    if (!replay->Finished(Time::frameCount)) {
+        std::cerr << "tank-battle: the replay was stopped after frame " << Time::frameCount << " of "
+                  << replay->Recording().FrameCount() << "\n";
+        return 0;
+    }
     const std::optional<nlohmann::json>& recorded = replay->Recording().result;
     if (!recorded) {
         std::cerr << "tank-battle: the recording has no end (the recorded run stopped after frame "
@@ -210,10 +215,23 @@ bool GameApp::SetUpEngine() {
     if (cl.headless) {
         input.SetPollSdlEvents(false);
         render.SetScreenSize(width, height);
-        // Only a screenshot needs a picture; other headless runs draw into nothing.
-        if (!cl.screenshot.empty()) render.SetRenderer(SdlRenderer::CreateOffscreen(width, height));
-        else render.SetRenderer(std::make_unique<NullRenderer>(width, height));
+        // Only a screenshot needs a picture; other headless runs draw into nothing. A run played in
+        // the window replays on a picture that stands in for it.
+        if (replay && replay->Recording().header.window) {
+            std::unique_ptr<SdlRenderer> standIn = SdlRenderer::CreateOffscreen(width, height);
+            if (standIn) standIn->StandInForWindow();
+            render.SetRenderer(std::move(standIn));
+        } else if (!cl.screenshot.empty()) {
+            render.SetRenderer(SdlRenderer::CreateOffscreen(width, height));
+        } else {
+            render.SetRenderer(std::make_unique<NullRenderer>(width, height));
+        }
     } else {
+        if (replay && !replay->Recording().header.window) {
+            std::cerr << "tank-battle: the replay '" << PrintableText(cl.replayFile)
+                      << "' was recorded headless; play it back with --headless\n";
+            return false;
+        }
         auto window = SdlRenderer::OpenWindow("Tank Battle", width, height);
         if (!window) {
             std::cerr << "tank-battle: cannot open a window (" << SDL_GetError() << "); try --headless\n";
@@ -238,6 +256,8 @@ bool GameApp::StartRecording() {
     const ReplayHeader header{kGameVersion,
                               Replay::LevelFileHash(GameSystem::LevelFile()),
                               cl.level,
+                              cl.level && OpensThroughCurtain(),
+                              !cl.headless,
                               *cl.seed,
                               cl.offline,
                               std::move(startingFiles),
@@ -257,7 +277,14 @@ bool GameApp::StartRecording() {
 
 // A level given on the command line opens through the loading curtain like any other; without one
 // the run opens on the start-up screen. Headless, a data level is built at once instead: bot runs and
-// level ratings keep the frame timing their levels were tuned with.
+// level ratings keep the frame timing their levels were tuned with. A replay opens its level the way
+// the recorded run did, so a run recorded in the window replays headless.
+bool GameApp::OpensThroughCurtain() const {
+    if (replay) return replay->Recording().header.throughCurtain;
+    const std::vector<int>& handBuilt = LoadingCurtain::HandBuiltLevels;
+    return !cl.headless || std::find(handBuilt.begin(), handBuilt.end(), *cl.level) != handBuilt.end();
+}
+
 bool GameApp::StartPlay() {
     if (cl.offline) Reachability::ForceOffline(true);
     if (cl.level) {
@@ -265,9 +292,7 @@ bool GameApp::StartPlay() {
         // One frame without time, so the curtain has read its layout before it first closes.
         Advance(0.f);
         LoadingScreenController* loading = LoadingScreenController::Instance();
-        const std::vector<int>& handBuilt = LoadingCurtain::HandBuiltLevels;
-        const bool direct = cl.headless && std::find(handBuilt.begin(), handBuilt.end(), *cl.level) == handBuilt.end();
-        if (!loading || !(direct ? StartDataLevel(*cl.level) : loading->LoadLevel(*cl.level))) {
+        if (!loading || !(OpensThroughCurtain() ? loading->LoadLevel(*cl.level) : StartDataLevel(*cl.level))) {
             std::cerr << "tank-battle: level " << *cl.level << " cannot be played (see the log)\n";
             return false;
         }

@@ -45,6 +45,8 @@ private:
     bool CheckReplayLevelFile() const;
     bool SetUpEngine();
     bool StartRecording();
+    // Whether the level of the command line opens through the loading curtain or is built at once.
+    bool OpensThroughCurtain() const;
     bool StartPlay();
     // One engine frame, fed from the replay when one plays and written to the recording when one is kept.
     void Advance(float realDeltaTime);

@@ -140,6 +140,8 @@ ReplayHeader HeaderFrom(const json& line) {
     h.version = Text(line, "version");
     h.levelFileHash = Text(line, "levelFile");
     if (!Member(line, "level").is_null()) h.level = Int(line, "level", 1, std::numeric_limits<int>::max());
+    h.throughCurtain = Bool(line, "curtain");
+    h.window = Bool(line, "window");
     const json& seed = Member(line, "seed");
     if (!seed.is_number_unsigned() || seed.get<unsigned long long>() > std::numeric_limits<unsigned>::max())
         throw BadLine{"\"seed\" is not a whole number from 0 to " +
@@ -237,6 +239,8 @@ nlohmann::ordered_json Replay::HeaderLine(const ReplayHeader& h) {
             {"version", h.version},
             {"levelFile", h.levelFileHash},
             {"level", h.level ? ordered_json(*h.level) : ordered_json()},
+            {"curtain", h.throughCurtain},
+            {"window", h.window},
             {"seed", h.seed},
             {"offline", h.offline},
             {"data", h.dataFiles},

@@ -3,7 +3,7 @@
 // settings files, screen) and, frame by frame, the real time each frame took and every input event
 // it applied. The file is JSON lines, written while the run goes (ReplayWriter), so a run that
 // crashed can still be replayed up to the crash:
-//   {"replay":"tank-battle","format":1,"version":...,"levelFile":...,"level":1,"seed":7,...}
+//   {"replay":"tank-battle","format":1,"version":...,"levelFile":...,"level":1,"curtain":true,"window":true,...}
 //   {"f":1,"dt":0.016666668}                  the real frame time from frame 1 on
 //   {"f":12,"e":"axis","axis":0,"value":0.5}  an input event applied in frame 12
 //   {"f":600}                                  frame 600 was played
@@ -24,6 +24,10 @@ struct ReplayHeader {
     std::string levelFileHash;
     // The level the run was started on; absent when it opened on the start-up screen.
     std::optional<int> level;
+    // The level was opened through the loading curtain (the window's way), not built at once.
+    bool throughCurtain = false;
+    // The run was played in the window (a player watched: the match waited for the first touch).
+    bool window = false;
     unsigned seed = 0;
     bool offline = false;
     // The data folder's files that steer play (settings, service settings), by name, as they were

@@ -26,7 +26,11 @@ public:
     bool HandleFullscreenKey(SDL_Keycode key, Uint16 modifiers);
     TextCache& text() { return *texts; }
 
-    bool isOffscreen() const override { return surface != nullptr; }
+    // An off-screen surface that plays the part of a window: the game behaves as if a player watched
+    // it (a replay of a run played in the window, drawn with the window's text metrics).
+    void StandInForWindow() { standsInForWindow = true; }
+
+    bool isOffscreen() const override { return surface != nullptr && !standsInForWindow; }
     int width() const override;
     int height() const override;
     void SetLogicalSize(int width, int height) override;
@@ -59,6 +63,7 @@ private:
     // The window's place and size before it went fullscreen.
     SDL_Rect windowed{};
     SDL_Surface* surface = nullptr;
+    bool standsInForWindow = false;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<TextCache> texts;
     std::vector<SDL_Vertex> vertexBuffer;

@@ -12,7 +12,7 @@
 
 namespace {
 const std::string kHeader =
-    R"({"replay":"tank-battle","format":1,"version":"1.0","levelFile":"00ff","level":3,"seed":7,"offline":false,)"
+    R"({"replay":"tank-battle","format":1,"version":"1.0","levelFile":"00ff","level":3,"curtain":true,"window":false,"seed":7,"offline":false,)"
     R"("data":{"settings.json":"{}"},"screen":[1280,720]})";
 
 std::vector<InputEvent> OneOfEachKind() {
@@ -43,10 +43,16 @@ void ExpectSameEvent(const InputEvent& a, const InputEvent& b) {
 
 TEST(ReplayFileTest, WhatIsWrittenReadsBackBitForBit) {
     const std::filesystem::path folder = test_files::MakeTempFolder("tb-replay");
-    const ReplayHeader header{"1.0",        "0123456789abcdef",
-                              std::nullopt, 4000000000u,
-                              true,         {{"settings.json", "{\"Sound\":0}"}, {"ads.json", "[]"}},
-                              800,          360};
+    ReplayHeader header;
+    header.version = "1.0";
+    header.levelFileHash = "0123456789abcdef";
+    header.throughCurtain = true;
+    header.window = true;
+    header.seed = 4000000000u;
+    header.offline = true;
+    header.dataFiles = {{"settings.json", "{\"Sound\":0}"}, {"ads.json", "[]"}};
+    header.screenWidth = 800;
+    header.screenHeight = 360;
     const std::vector<InputEvent> events = OneOfEachKind();
     {
         ReplayWriter writer;
@@ -67,6 +73,8 @@ TEST(ReplayFileTest, WhatIsWrittenReadsBackBitForBit) {
     EXPECT_EQ(read->header.version, header.version);
     EXPECT_EQ(read->header.levelFileHash, header.levelFileHash);
     EXPECT_EQ(read->header.level, std::nullopt);
+    EXPECT_TRUE(read->header.throughCurtain);
+    EXPECT_TRUE(read->header.window);
     EXPECT_EQ(read->header.seed, header.seed);
     EXPECT_TRUE(read->header.offline);
     EXPECT_EQ(read->header.dataFiles, header.dataFiles);
@@ -105,7 +113,7 @@ TEST(ReplayFileTest, ABrokenFileIsRefusedWithTheLineThatIsWrong) {
         {R"({"replay":"other"})", "line 1: this is not a replay file"},
         {R"({"replay":"tank-battle","format":2})", "line 1: the replay is in format 2; this game reads format 1"},
         {R"({"replay":"tank-battle","format":1,"version":"1.0"})", "line 1: no \"levelFile\""},
-        {R"({"replay":"tank-battle","format":1,"version":"1.0","levelFile":"x","level":null,"seed":-1})",
+        {R"({"replay":"tank-battle","format":1,"version":"1.0","levelFile":"x","level":null,"curtain":false,"window":false,"seed":-1})",
          "line 1: \"seed\" is not a whole number"},
         {std::string(kHeader).replace(kHeader.find("\"settings.json\""), 15, "\"../settings.json\""),
          "line 1: \"data\" names a file \"../settings.json\" that is not a plain file name"},
