@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/text_resources.hpp"
@@ -13,13 +14,25 @@ namespace {
 constexpr const char* kSteeringFiles[] = {"settings.json", "services.json", "remote_config.json", "ads.json"};
 // Settings files are small; a larger one is not recorded (the game itself reads up to 1 MiB).
 constexpr std::size_t kFileLimit = std::size_t{1} << 20;
+
+// A replay is a file to hand on with a bug report, so the ad network's key stays out of it. Play only
+// tells a set key from none: a set key is written as a stand-in, and an ads.json that does not read
+// (whose key is not in force either) as a stand-in that does not read.
+std::string WithoutSecrets(const std::string& name, std::string text) {
+    if (name != "ads.json") return text;
+    nlohmann::json ads = nlohmann::json::parse(text, nullptr, false);
+    if (!ads.is_object()) return ads.is_discarded() ? "not JSON (left out of the recording)" : text;
+    if (auto key = ads.find("sdk_key"); key != ads.end() && key->is_string() && !key->get<std::string>().empty())
+        *key = "set (left out of the recording)";
+    return ads.dump(2);
+}
 }  // namespace
 
 std::map<std::string, std::string> ReplayDataFolder::FilesOf(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const char* name : kSteeringFiles)
         if (std::optional<std::string> text = TextResources::ReadFile(folder / name, nullptr, kFileLimit))
-            files[name] = std::move(*text);
+            files[name] = WithoutSecrets(name, std::move(*text));
     return files;
 }
 

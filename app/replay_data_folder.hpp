@@ -8,7 +8,7 @@
 
 class ReplayDataFolder {
 public:
-    // The files of a data folder a recording keeps: those that steer play.
+    // The files of a data folder a recording keeps: those that steer play, without the ad network's key.
     static std::map<std::string, std::string> FilesOf(const std::filesystem::path& folder);
 
     ReplayDataFolder() = default;

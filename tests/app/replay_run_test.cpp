@@ -61,6 +61,20 @@ TEST_F(ReplayRunTest, AReplayEndsOnTheRecordedLineAndHashWithoutTouchingTheStore
     EXPECT_FALSE(fs::exists(folder / "player" / "settings.json"));
 }
 
+TEST_F(ReplayRunTest, TheRecordingKeepsTheSettingsFilesButNotTheAdNetworksKey) {
+    fs::create_directories(folder / "player");
+    Write(folder / "player" / "settings.json", R"({"float":{"BaseTimeScale":2.0},"int":{"CurrentLevel":3}})");
+    Write(folder / "player" / "ads.json", R"({"sdk_key":"k-31337-secret","countdown":2})");
+    const fs::path recording = folder / "run.jsonl";
+    ASSERT_EQ(Record(recording, "--frames 120").exitCode, 0);
+    const std::string text = ReadAll(recording);
+    EXPECT_NE(text.find("BaseTimeScale"), std::string::npos);
+    EXPECT_NE(text.find("countdown"), std::string::npos);
+    EXPECT_EQ(text.find("k-31337-secret"), std::string::npos);
+    const GameRun replayed = Replay(recording);
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+}
+
 TEST_F(ReplayRunTest, AReplayThatPlaysDifferentlyIsReported) {
     const fs::path recording = folder / "run.jsonl";
     ASSERT_EQ(Record(recording, "--frames 300").exitCode, 0);
