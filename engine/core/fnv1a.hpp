@@ -1,9 +1,9 @@
 #pragma once
 // FNV-1a, 64 bits: a small hash that is the same on every machine, for fingerprints of files and of
 // game state (not for security).
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,7 +24,12 @@ public:
     void Add(int value) { Add(static_cast<uint32_t>(value)); }
     void Add(bool value) { Add(value ? 1u : 0u); }
     // By bit pattern, with -0 taken as 0.
-    void Add(float value) { Add(std::bit_cast<uint32_t>(value == 0.f ? 0.f : value)); }
+    void Add(float value) {
+        const float same = value == 0.f ? 0.f : value;
+        uint32_t bits = 0;
+        std::memcpy(&bits, &same, sizeof bits);
+        Add(bits);
+    }
 
     uint64_t Value() const { return hash; }
     // 16 hex digits.
