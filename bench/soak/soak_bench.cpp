@@ -7,6 +7,7 @@
 // Each runs for TB_SOAK_SECONDS of wall time (default 60); a real soak is 300 or more:
 //   TB_SOAK_SECONDS=450 build/bench_soak
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,19 +39,24 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Rows of (wall seconds, game frames, what is playing, resident KiB), printed as they come, and
-// the growth from the first sample to the last.
+// What the allocator has handed out and not had back: beside the resident size it tells memory in
+// use from memory the allocator keeps.
+long HeapInUseKiB() { return static_cast<long>(mallinfo2().uordblks / 1024); }
+
+// Rows of (wall seconds, game frames, what is playing, resident KiB, its growth, heap in use KiB),
+// printed as they come, and the growth from the first sample to the last.
 class RssTable {
 public:
     explicit RssTable(const char* name) : start(Clock::now()) {
-        std::printf("\n%s: resident memory\n%8s %10s %-18s %10s %10s\n", name, "wall s", "frames", "playing", "RSS KiB",
-                    "growth");
+        std::printf("\n%s: resident memory\n%8s %10s %-18s %10s %10s %10s\n", name, "wall s", "frames", "playing",
+                    "RSS KiB", "growth", "heap KiB");
     }
     void Sample(long frames, const std::string& playing) {
         const long rss = ResidentKiB();
         if (first < 0) first = rss;
         last = rss;
-        std::printf("%8.0f %10ld %-18s %10ld %+10ld\n", Elapsed(), frames, playing.c_str(), rss, rss - first);
+        std::printf("%8.0f %10ld %-18s %10ld %+10ld %10ld\n", Elapsed(), frames, playing.c_str(), rss, rss - first,
+                    HeapInUseKiB());
         std::fflush(stdout);
     }
     double Elapsed() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
