@@ -3,7 +3,7 @@
 //   SoakLevels      the bot plays every level of the game in turn, each in a fresh GameApp (a new
 //                   engine, the level file, stored settings), over and over;
 //   SoakHeavyArena  one heavy-arena match (shared/bench/heavy-arena.md) kept going, with its 500
-//                   bullets topped up every frame.
+//                   bullets topped up every frame ("b": bullets in flight, "c": components alive).
 // Each runs for TB_SOAK_SECONDS of wall time (default 60); a real soak is 300 or more:
 //   TB_SOAK_SECONDS=450 build/bench_soak
 #include <benchmark/benchmark.h>
@@ -107,6 +107,12 @@ void SoakLevels(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 
+// The bullets in flight and the components alive: a count that climbs is what grows.
+std::string ArenaCounts(const std::vector<EnemyTank*>& hunters) {
+    return std::to_string(heavy_arena::BulletsInFlight(hunters)) + " b, " +
+           std::to_string(Engine::Current().LiveComponents().size()) + " c";
+}
+
 void SoakHeavyArena(benchmark::State& state) {
     AppPaths::SetDataFolder(std::filesystem::temp_directory_path() / "tb-soak-data");
     const double seconds = SoakSeconds();
@@ -125,11 +131,11 @@ void SoakHeavyArena(benchmark::State& state) {
             heavy_arena::KeepBulletsFlying(hunters, shots, heavy_arena::BulletCount);
             engine.Step(heavy_arena::StepDt);
             if (table.Elapsed() >= next) {
-                table.Sample(frames, std::to_string(heavy_arena::BulletsInFlight(hunters)) + " bullets");
+                table.Sample(frames, ArenaCounts(hunters));
                 next += seconds / 20;
             }
         }
-        table.Sample(frames, std::to_string(heavy_arena::BulletsInFlight(hunters)) + " bullets");
+        table.Sample(frames, ArenaCounts(hunters));
         table.Report(state, frames);
     }
 }
