@@ -3,7 +3,7 @@
 //   SoakLevels      the bot plays every level of the game in turn, each in a fresh GameApp (a new
 //                   engine, the level file, stored settings), over and over;
 //   SoakHeavyArena  one heavy-arena match (shared/bench/heavy-arena.md) kept going, with its 500
-//                   bullets topped up every frame ("b": bullets in flight, "c": components alive).
+//                   bullets topped up every frame ("b": bullets in flight / made by the pools, "c": components alive).
 // Each runs for TB_SOAK_SECONDS of wall time (default 60); a real soak is 300 or more:
 //   TB_SOAK_SECONDS=450 build/bench_soak
 #include <benchmark/benchmark.h>
@@ -107,9 +107,12 @@ void SoakLevels(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 
-// The bullets in flight and the components alive: a count that climbs is what grows.
+// The bullets in flight and in the pools, and the components alive: a count that climbs is what grows.
 std::string ArenaCounts(const std::vector<EnemyTank*>& hunters) {
-    return std::to_string(heavy_arena::BulletsInFlight(hunters)) + " b, " +
+    int pooled = 0;
+    for (EnemyTank* e : hunters)
+        if (e->BulletPool) pooled += static_cast<int>(e->BulletPool->list.size());
+    return std::to_string(heavy_arena::BulletsInFlight(hunters)) + "/" + std::to_string(pooled) + " b, " +
            std::to_string(Engine::Current().LiveComponents().size()) + " c";
 }
 
