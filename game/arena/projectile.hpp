@@ -70,7 +70,8 @@ Kind* Projectile::GiveEffectComponent(Tank* target) {
     ArenaSound::Play(SoundManager::ESound::GainBuff, false);
     GameObject* tank = target->gameObject();
     for (const auto& component : tank->components()) {
-        if (typeid(*component) != typeid(Kind)) continue;
+        const Component& held = *component;
+        if (typeid(held) != typeid(Kind)) continue;
         auto* running = static_cast<Kind*>(component.get());
         Restart(running);
         return running;
