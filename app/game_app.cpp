@@ -158,7 +158,7 @@ bool GameApp::SetUpFiles() {
     PlayerPrefs::Load(AppPaths::DataFolder());
     if (!cl.levelsFile.empty()) GameSystem::UseLevelFile(cl.levelsFile);
     if (replay && !CheckReplayLevelFile()) return false;
-    TextResources::RemoveStaleTemporary(GameSystem::LevelFile());
+    TextResources::RemoveStaleTemporaries(GameSystem::LevelFile());
     if (!cl.seed) cl.seed = cl.headless ? 1u : std::random_device{}();
     Random::InitState(*cl.seed);
     // Recordings and replays measure ad capping on the run's clock, so they play alike.

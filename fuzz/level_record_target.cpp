@@ -40,7 +40,7 @@ std::string FuzzLevelRecord(std::string_view input) {
     const std::string after = TextResources::ReadFile(levelFile).value_or("");
     if (code != 0 && code != 1) return "levels add exits with " + std::to_string(code) + ": " + err.str();
     if (code == 1) return after == kLevelFile ? "" : "a refused record changed the level file";
-    if (fs::exists(TextResources::TemporaryPathFor(levelFile))) return "levels add left its temporary file";
+    if (!TextResources::TemporariesOf(levelFile).empty()) return "levels add left its temporary file";
     std::optional<std::vector<SceneData>> levels;
     try {
         levels = GameSystem::SceneListConverter().getObjectfromText(after);

@@ -130,7 +130,7 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
         return kFailed;
     }
 
-    TextResources::RemoveStaleTemporary(file);
+    TextResources::RemoveStaleTemporaries(file);
     // A level file that does not read is never rewritten: its levels would be lost.
     std::optional<std::vector<SceneData>> levels;
     std::error_code ec;

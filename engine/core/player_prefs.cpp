@@ -120,9 +120,8 @@ void SetAside(const std::filesystem::path& file, const std::string& reason) {
 // Fills `store` from its file: missing gives defaults; a file that cannot be read is left alone;
 // one that was read and does not parse is set aside.
 void ReadInto(Store& store) {
-    if (TextResources::RemoveStaleTemporary(store.file))
-        Debug::Log("Removed " + TextResources::TemporaryPathFor(store.file).string() +
-                   ", left by a save that was cut off");
+    for (const std::filesystem::path& stale : TextResources::RemoveStaleTemporaries(store.file))
+        Debug::Log("Removed " + stale.string() + ", left by a save that was cut off");
     std::error_code ec;
     std::filesystem::file_status status = std::filesystem::status(store.file, ec);
     if (status.type() == std::filesystem::file_type::not_found) return;

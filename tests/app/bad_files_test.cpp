@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/text_resources.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/game_run.hpp"
 #include "tests/support/unprivileged.hpp"
@@ -94,7 +95,7 @@ TEST_F(BadFilesTest, AReadOnlyDataFolderKeepsTheOldSettingsAndTheRunSaysSo) {
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(test_files::ReadAll(data / "settings.json"), before);
-    EXPECT_FALSE(fs::exists(data / "settings.json.tmp"));
+    EXPECT_TRUE(TextResources::TemporariesOf(data / "settings.json").empty());
 }
 
 TEST_F(BadFilesTest, ControlCharactersFromALevelFileReachStderrEscaped) {

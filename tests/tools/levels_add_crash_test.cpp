@@ -11,6 +11,7 @@
 #include "content/content.hpp"
 #include "engine/core/app_paths.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/text_resources.hpp"
 #include "game/core/game_system.hpp"
 #include "game/core/scene_data_conveter.hpp"
 #include "tests/support/files.hpp"
@@ -90,7 +91,7 @@ TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) 
                 if (pass < kMostAdds) Add(records[pass], quiet, quiet);
             },
             delay));
-        killedInsideAWrite += fs::exists(folder / "dat.txt.tmp") ? 1 : 0;
+        killedInsideAWrite += TextResources::TemporariesOf(levelFile).empty() ? 0 : 1;
 
         const std::string text = ReadAll(levelFile);
         std::optional<std::vector<SceneData>> levels;
@@ -103,7 +104,7 @@ TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) 
         std::ostringstream out, err;
         EXPECT_EQ(Add(Record(static_cast<int>(levels->size()) + 1), out, err), 0) << err.str();
         EXPECT_EQ(ReadAll(levelFile), ExpectedText(levels->size() + 1));
-        EXPECT_FALSE(fs::exists(folder / "dat.txt.tmp"));
+        EXPECT_TRUE(TextResources::TemporariesOf(levelFile).empty());
     }
     // Where the kills landed depends on the machine's load, so it is reported rather than checked.
     RecordProperty("killed_inside_a_write", killedInsideAWrite);
@@ -129,7 +130,7 @@ TEST_F(LevelsAddCrashTest, EveryTruncationOfARealLevelFileIsRefusedByAddAndLeftA
         EXPECT_NE(err.str().find(levelFile.string() + ": line 1, column "), std::string::npos) << err.str();
         EXPECT_NE(err.str().find("fix it first"), std::string::npos) << err.str();
         EXPECT_EQ(ReadAll(levelFile), cut);
-        EXPECT_FALSE(fs::exists(folder / "dat.txt.tmp"));
+        EXPECT_TRUE(TextResources::TemporariesOf(levelFile).empty());
     }
 }
 }  // namespace

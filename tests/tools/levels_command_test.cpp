@@ -422,7 +422,7 @@ TEST_F(LevelsCommandTest, AStaleTemporaryFileOfTheLevelFileIsRemovedByTheNextAdd
     const fs::path record = Write("one.json", SceneDataConveter().createJSONText(SmallLevel(1)));
     Write("dat.txt.tmp", "[{\"Level\": 7");
     EXPECT_EQ(Run({"add", record.string(), "--levels", levelFile.string()}), 0) << err.str();
-    EXPECT_FALSE(fs::exists(folder / "dat.txt.tmp"));
+    EXPECT_TRUE(TextResources::TemporariesOf(levelFile).empty());
 }
 
 TEST_F(LevelsCommandTest, CommandLinesItCannotUnderstandExitWithTwo) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/debug.hpp"
 #include "engine/core/player_prefs.hpp"
+#include "engine/core/text_resources.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/killed_child.hpp"
 
@@ -96,14 +97,14 @@ TEST_F(PlayerPrefsCrashTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewSettingsW
                 PlayerPrefs::Save();
             },
             delay));
-        const bool cutOff = fs::exists(folder / "settings.json.tmp");
+        const bool cutOff = !TextResources::TemporariesOf(file).empty();
         killedInsideAWrite += cutOff ? 1 : 0;
 
         LogCapture log;
         PlayerPrefs::Load(folder);
         EXPECT_EQ(log.CountLevel(LogLevel::Warning) + log.CountLevel(LogLevel::Error), 0);
         EXPECT_EQ(log.CountContaining("left by a save that was cut off"), cutOff ? 1 : 0);
-        EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+        EXPECT_TRUE(TextResources::TemporariesOf(file).empty());
         killedAfterASave += ExpectPlayedProgress() > kFirstUnplayed + 1 ? 1 : 0;
         EXPECT_FALSE(fs::exists(folder / "settings.json.corrupt"));
     }

@@ -14,6 +14,7 @@
 
 #include "engine/core/debug.hpp"
 #include "engine/core/player_prefs.hpp"
+#include "engine/core/text_resources.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/unprivileged.hpp"
 
@@ -137,7 +138,7 @@ TEST_F(PlayerPrefsTest, AStaleTemporaryFileFromACrashLeavesTheOldSettingsInForce
     EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
     PlayerPrefs::SetInt("CurrentLevel", 6);
     EXPECT_TRUE(PlayerPrefs::Save());
-    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    EXPECT_TRUE(TextResources::TemporariesOf(file).empty());
     Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 6);
 }
@@ -167,7 +168,7 @@ TEST_F(PlayerPrefsTest, AWriteThatFailsBeforeTheRenameKeepsTheOldFileAndTheChang
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadAll(file), before);
-    EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
+    EXPECT_TRUE(TextResources::TemporariesOf(file).empty());
     Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel"), 5);
 }
