@@ -8,6 +8,7 @@
 #include "game/core/scene_names.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 #include "game/frontend/sleeper.hpp"
+#include "game/frontend/wake_up_call.hpp"
 
 namespace {
 constexpr float CogTurnSeconds = 2.f;
@@ -61,8 +62,12 @@ void AppOpenLoadingController::Start() {
     if (LoadingPercentage) y = LoadingPercentage->rectTransform();
     StartCoroutine(Loading());
     StartCoroutine(WaitBound());
-    if (LoadingScreenController* loading = LoadingScreenController::Instance())
+    LoadingScreenController* loading = LoadingScreenController::Instance();
+    WakeUpCall& wakeUp = WakeUpCall::Current();
+    if (loading && wakeUp.hookedTo.get() != loading) {
         loading->afterLoad.AddListener([] { Sleeper::InvokeAll(); });
+        wakeUp.hookedTo = loading;
+    }
 }
 
 Coroutine AppOpenLoadingController::Loading() {
@@ -105,8 +110,10 @@ void AppOpenLoadingController::WakeUp() {
     if (LoadingScreenController* loading = LoadingScreenController::Instance()) loading->LoadScene(next);
     else Debug::LogError(std::string("Start-up: no loading screen to go on to \"") + next + "\" with");
     isEveryoneWakeUp = true;
-    wokeUp = true;
+    WakeUpCall::Current().everyoneWokeUp = true;
 }
+
+bool AppOpenLoadingController::EveryoneWokeUp() { return WakeUpCall::Current().everyoneWokeUp; }
 
 void AppOpenLoadingController::OnDestroy() {
     Tweens::KillAll(false);

@@ -39,13 +39,13 @@ public:
     float CheckAlarm();
     // Filling the bar in cycles of a 0.5 s tween and a 0.2 s wait, then asking for the next scene.
     Coroutine Loading();
-    // True once any start-up controller of this run has asked for the next scene.
-    static bool EveryoneWokeUp() { return wokeUp; }
+    // True once any start-up controller of the running engine has asked for the next scene.
+    static bool EveryoneWokeUp();
 
     // Registers as the singleton and as the place sleepers register.
     void Awake() override;
     // Spins the cog, reads the pointer's start, starts Loading and the wait bound, and hooks
-    // Sleeper::InvokeAll to the loading screen's after-load notification.
+    // Sleeper::InvokeAll to the loading screen's after-load notification (once per loading screen).
     void Start() override;
 
 protected:
@@ -56,6 +56,4 @@ private:
     Coroutine WaitBound();
     // Reads "tut" and asks the loading screen for the next scene.
     void WakeUp();
-
-    static inline bool wokeUp = false;
 };

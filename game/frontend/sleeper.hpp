@@ -1,15 +1,13 @@
 #pragma once
 // Actions to run once the game has woken up: each time the loading screen has opened on a newly
-// loaded scene after the start-up, every queued action runs again.
+// loaded scene after the start-up, every queued action runs again. The queue belongs to the running
+// engine (WakeUpCall), so no action outlives the objects of the run that queued it.
 #include <functional>
-#include <vector>
 
 #include "engine/core/coroutine.hpp"
 
 class Sleeper {
 public:
-    static inline std::vector<std::function<void()>> actions;
-
     static void ThingToDoBeforeWakeUp(std::function<void()> action);
     // Runs every queued action in the order added; the list is kept.
     static void InvokeAll();

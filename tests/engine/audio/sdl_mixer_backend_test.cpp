@@ -7,6 +7,7 @@
 #include "engine/audio/sdl_mixer_backend.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/debug.hpp"
+#include "tests/support/scoped_env.hpp"
 
 namespace {
 std::shared_ptr<const AudioClip> Clip() {
@@ -34,7 +35,7 @@ TEST(SdlMixerBackendTest, OpensTheDeviceOnTheFirstVoiceAndPlaysThroughIt) {
 }
 
 TEST(SdlMixerBackendTest, WithoutADeviceItWarnsOnceAndTheMixerStateGoesOn) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture log;
     auto backend = std::make_unique<SdlMixerBackend>();
     SdlMixerBackend* sdl = backend.get();

@@ -6,6 +6,7 @@
 
 #include "engine/core/app_paths.hpp"
 #include "tests/support/files.hpp"
+#include "tests/support/scoped_env.hpp"
 
 namespace fs = std::filesystem;
 
@@ -32,12 +33,12 @@ TEST_F(AppPathsTest, DataFolderFollowsXdgThenHomeAndIsCreated) {
         {"relative/dir", folder / ".local/share/tank-battle"},  // relative XDG values are invalid
         {"XDG", folder / "xdg/tank-battle"},
     };
-    setenv("HOME", folder.c_str(), 1);
+    ScopedEnv home("HOME", folder.c_str());
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
-        if (!c.xdg) unsetenv("XDG_DATA_HOME");
-        else if (std::string(c.xdg) == "XDG") setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
-        else setenv("XDG_DATA_HOME", c.xdg, 1);
+        if (c.xdg && std::string(c.xdg) == "XDG") xdg.Set((folder / "xdg").c_str());
+        else xdg.Set(c.xdg);
         EXPECT_EQ(AppPaths::DataFolder(), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected));
     }

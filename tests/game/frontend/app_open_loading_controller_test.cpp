@@ -99,7 +99,6 @@ TEST_F(StartUpTest, CheckAlarmCountsReadySleepersAndIgnoresLateOnes) {
 
 TEST_F(StartUpTest, QueuedActionsRunEachTimeTheCurtainHasOpenedOnANewScene) {
     int runs = 0;
-    Sleeper::actions.clear();
     Sleeper::ThingToDoBeforeWakeUp([&] { ++runs; });
     PlayerPrefs::SetInt("tut", 1);
     engine.Scenes().LoadNow(SceneNames::StartUp);
@@ -109,6 +108,32 @@ TEST_F(StartUpTest, QueuedActionsRunEachTimeTheCurtainHasOpenedOnANewScene) {
     ASSERT_TRUE(LoadingScreenController::Instance()->LoadScene(SceneNames::LevelPicker));
     RunUntilLoaded();
     EXPECT_EQ(runs, 2);
-    Sleeper::actions.clear();
+
+    // The start-up opened a second time hooks the queue no second time: one run per opening.
+    ASSERT_TRUE(LoadingScreenController::Instance()->LoadScene(SceneNames::StartUp));
+    RunUntilLoaded();
+    EXPECT_EQ(runs, 3);
+    for (int frame = 0; frame < 15 * 60 && SceneManager::ActiveSceneName() == SceneNames::StartUp; ++frame)
+        engine.Step();
+    RunUntilLoaded();
+    EXPECT_EQ(runs, 4);
+}
+
+// Regression: the start-up's "woken up" and the queued actions were kept for the whole process, so
+// the next engine (the next run in the same process) began awake, with the last run's actions queued.
+TEST(StartUpLifetimeTest, ANewEngineStartsAsleepWithNothingQueued) {
+    int runs = 0;
+    {
+        Engine earlier;
+        LogCapture log;
+        GameObject::Create("Start Up")->AddComponent<AppOpenLoadingController>();
+        Sleeper::ThingToDoBeforeWakeUp([&] { ++runs; });
+        earlier.RunFrames(2);
+        ASSERT_TRUE(AppOpenLoadingController::EveryoneWokeUp());
+    }
+    Engine later;
+    EXPECT_FALSE(AppOpenLoadingController::EveryoneWokeUp());
+    Sleeper::InvokeAll();
+    EXPECT_EQ(runs, 0);
 }
 }  // namespace
