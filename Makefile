@@ -4,8 +4,15 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev \
               libbox2d-dev librecast-dev nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev \
-              libbenchmark-dev xvfb xauth
+              libbenchmark-dev ninja-build xvfb xauth
 ARGS       ?=
+# Ninja (installed by deps) starts the next compile as soon as a core is free, and sees at once that
+# nothing changed; asked for when the build folder is made, after deps has run.
+GENERATOR  = $$(command -v ninja >/dev/null && echo -G Ninja)
+# Line tables (-g1) give a crash or a sanitizer report its file:line stack, and build much faster than
+# full debug information; configure a folder of your own with -DCMAKE_BUILD_TYPE=Debug to step through
+# the code with its variables.
+BUILD_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 
 .PHONY: all deps configure build play test bench asan clean
 
@@ -20,7 +27,7 @@ deps:
 	fi
 
 configure: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake $(GENERATOR) -S . -B $(BUILD) $(BUILD_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -42,10 +49,11 @@ bench: configure
 
 .PHONY: asan-configure sanitizer-sweep
 
-# Line tables (-g1) are all a sanitizer report needs for its file:line stack, and build faster.
+# The sanitizer build compiles every file on its own (TB_UNITY=OFF), which also shows a file that
+# does not include what it uses.
 asan-configure: deps
-	@[ -f $(ASAN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-	  -DTB_SANITIZE=ON -DTB_BENCH=OFF
+	@[ -f $(ASAN_BUILD)/CMakeCache.txt ] || cmake $(GENERATOR) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTB_SANITIZE=ON -DTB_BENCH=OFF -DTB_UNITY=OFF
 
 # ASAN_TARGETS: the programs the sanitizer run builds (all by default). ASAN_EXCLUDE: tests it leaves
 # out (a ctest regular expression); the tests of a program not built show as <program>_NOT_BUILT.

@@ -34,7 +34,7 @@ bool RunArena(benchmark::State& state, int enemies, int bullets, Stopwatch& fram
     frames.Stop();
     state.SetIterationTime(frames.wall() - wallBefore);
     enemiesAlive = static_cast<long>(FindObjectsOfType<EnemyTank>().size());
-    bulletsAtEnd = BulletsInFlight(hunters);
+    bulletsAtEnd = heavy_arena::BulletsInFlight(hunters);
     return true;
 }
 

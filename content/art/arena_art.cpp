@@ -6,7 +6,6 @@
 #include "content/art/palette.hpp"
 
 namespace {
-constexpr float Ppu = ArtKit::WorldPpu;
 
 void Floor(PixelPainter& p, PixelImage&) {
     p.Fill(Shape::RoundedRect({0, 0, 128, 128}, 0), Palette::Floor);
@@ -134,7 +133,7 @@ void Pickup(const char* name, Color face, void (*glyph)(PixelPainter&)) {
             ArtKit::Badge(p, {48, 48}, 42, face);
             glyph(p);
         },
-        Ppu);
+        ArtKit::WorldPpu);
 }
 
 void ShieldBubble(PixelPainter& p, PixelImage&) {
@@ -201,31 +200,32 @@ void Switch(PixelPainter& p, bool on) {
 }  // namespace
 
 void ArenaArt::Register() {
-    ArtKit::Add("floor", 128, 128, Floor, Ppu);
-    ArtKit::Add("wall", 64, 64, Wall, Ppu, {0.5f, 0.5f}, {18, 18, 18, 18});
-    ArtKit::Add("crate", 128, 128, Crate, Ppu);
-    ArtKit::Add("pillar", 128, 128, Pillar, Ppu);
-    ArtKit::Add("crate_debris", 128, 128, CrateDebris, Ppu);
+    ArtKit::Add("floor", 128, 128, Floor, ArtKit::WorldPpu);
+    ArtKit::Add("wall", 64, 64, Wall, ArtKit::WorldPpu, {0.5f, 0.5f}, {18, 18, 18, 18});
+    ArtKit::Add("crate", 128, 128, Crate, ArtKit::WorldPpu);
+    ArtKit::Add("pillar", 128, 128, Pillar, ArtKit::WorldPpu);
+    ArtKit::Add("crate_debris", 128, 128, CrateDebris, ArtKit::WorldPpu);
     ArtKit::Add(
-        "bullet_player", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::PlayerShot); }, Ppu);
+        "bullet_player", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::PlayerShot); },
+        ArtKit::WorldPpu);
     ArtKit::Add(
-        "bullet_enemy", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::EnemyShot); }, Ppu);
+        "bullet_enemy", 32, 34, [](PixelPainter& p, PixelImage&) { Bullet(p, Palette::EnemyShot); }, ArtKit::WorldPpu);
     Pickup("pickup_boost", Palette::Boost, BoltGlyph);
     Pickup("pickup_heal", Palette::Heal, CrossGlyph);
     Pickup("pickup_shield", Palette::ShieldBlue, ShieldGlyph);
     Pickup("pickup_triple", Palette::Triple, TripleGlyph);
     Pickup("pickup_bounce", Palette::Bounce, BounceGlyph);
     Pickup("pickup_bomb", Palette::Alert, BombGlyph);
-    ArtKit::Add("shield_bubble", 192, 192, ShieldBubble, Ppu);
-    ArtKit::Add("bomb_blast", 256, 256, BombBlast, Ppu);
+    ArtKit::Add("shield_bubble", 192, 192, ShieldBubble, ArtKit::WorldPpu);
+    ArtKit::Add("bomb_blast", 256, 256, BombBlast, ArtKit::WorldPpu);
     ArtKit::Add(
-        "laser_orb", 80, 80, [](PixelPainter& p, PixelImage&) { Orb(p, Palette::Laser); }, Ppu);
+        "laser_orb", 80, 80, [](PixelPainter& p, PixelImage&) { Orb(p, Palette::Laser); }, ArtKit::WorldPpu);
     ArtKit::Add(
-        "laser_orb_alert", 80, 80, [](PixelPainter& p, PixelImage&) { Orb(p, Palette::Alert); }, Ppu);
-    ArtKit::Add("laser_beam", 32, 32, Beam, Ppu);
-    ArtKit::Add("laser_hit", 64, 64, LaserHit, Ppu);
+        "laser_orb_alert", 80, 80, [](PixelPainter& p, PixelImage&) { Orb(p, Palette::Alert); }, ArtKit::WorldPpu);
+    ArtKit::Add("laser_beam", 32, 32, Beam, ArtKit::WorldPpu);
+    ArtKit::Add("laser_hit", 64, 64, LaserHit, ArtKit::WorldPpu);
     ArtKit::Add(
-        "switch_off", 96, 96, [](PixelPainter& p, PixelImage&) { Switch(p, false); }, Ppu);
+        "switch_off", 96, 96, [](PixelPainter& p, PixelImage&) { Switch(p, false); }, ArtKit::WorldPpu);
     ArtKit::Add(
-        "switch_on", 96, 96, [](PixelPainter& p, PixelImage&) { Switch(p, true); }, Ppu);
+        "switch_on", 96, 96, [](PixelPainter& p, PixelImage&) { Switch(p, true); }, ArtKit::WorldPpu);
 }

@@ -4,7 +4,6 @@
 #include "content/art/palette.hpp"
 
 namespace {
-constexpr float Ppu = ArtKit::WorldPpu;
 
 void TrackMark(PixelPainter& p, PixelImage&) {
     // Two tread bars; the renderer's colour sets how dark and faded they are.
@@ -56,13 +55,13 @@ void FlashRing(PixelPainter& p, PixelImage&) {
 }  // namespace
 
 void EffectArt::Register() {
-    ArtKit::Add("track_mark", 20, 12, TrackMark, Ppu);
-    ArtKit::Add("spark", 32, 32, Spark, Ppu);
-    ArtKit::Add("muzzle_flash", 64, 64, MuzzleFlash, Ppu, {0.5f, 0.05f});
+    ArtKit::Add("track_mark", 20, 12, TrackMark, ArtKit::WorldPpu);
+    ArtKit::Add("spark", 32, 32, Spark, ArtKit::WorldPpu);
+    ArtKit::Add("muzzle_flash", 64, 64, MuzzleFlash, ArtKit::WorldPpu, {0.5f, 0.05f});
     ArtKit::Add(
-        "impact_puff", 64, 64, [](PixelPainter& p, PixelImage& i) { Puff(p, i, 0.6f); }, Ppu);
+        "impact_puff", 64, 64, [](PixelPainter& p, PixelImage& i) { Puff(p, i, 0.6f); }, ArtKit::WorldPpu);
     ArtKit::Add(
-        "smoke_puff", 64, 64, [](PixelPainter& p, PixelImage& i) { Puff(p, i, 0.9f); }, Ppu);
-    ArtKit::Add("explosion_puff", 128, 128, ExplosionPuff, Ppu);
-    ArtKit::Add("flash_ring", 128, 128, FlashRing, Ppu);
+        "smoke_puff", 64, 64, [](PixelPainter& p, PixelImage& i) { Puff(p, i, 0.9f); }, ArtKit::WorldPpu);
+    ArtKit::Add("explosion_puff", 128, 128, ExplosionPuff, ArtKit::WorldPpu);
+    ArtKit::Add("flash_ring", 128, 128, FlashRing, ArtKit::WorldPpu);
 }

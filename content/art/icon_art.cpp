@@ -37,43 +37,44 @@ Shape Two() {
     return bowl.Union(Shape::Capsule({75, 44}, {52, 70}, 5.5f)).Union(Shape::Capsule({52, 70}, {80, 70}, 5.5f));
 }
 
-void AddIcon(const char* name, std::function<Shape()> shape) {
+}  // namespace
+
+void IconArt::Add(const char* name, std::function<Shape()> shape) {
     ArtKit::Add(
         name, 96, 96, [shape](PixelPainter& p, PixelImage&) { Glyph(p, shape()); }, ArtKit::UiPpu);
 }
-}  // namespace
 
 void IconArt::Register() {
-    AddIcon("icon_pause", [] {
+    Add("icon_pause", [] {
         return Shape::RoundedRect({24, 20, 16, 56}, 5).Union(Shape::RoundedRect({56, 20, 16, 56}, 5));
     });
-    AddIcon("icon_sound_on", [] {
+    Add("icon_sound_on", [] {
         Vector2 c{44, 48};
         Shape waves = Shape::Ring(c, 16, 7).Union(Shape::Ring(c, 30, 7));
         waves = waves.Intersect(Side(c, {0.77f, -0.64f})).Intersect(Side(c, {0.77f, 0.64f}));
         return Speaker().Union(waves);
     });
-    AddIcon("icon_sound_off", [] { return Speaker().Union(Times({68, 48}, 10)); });
-    AddIcon("icon_speed_x1", [] { return Times({30, 54}, 10).Union(One()); });
-    AddIcon("icon_speed_x2", [] { return Times({28, 54}, 10).Union(Two()); });
-    AddIcon("icon_lock", [] {
+    Add("icon_sound_off", [] { return Speaker().Union(Times({68, 48}, 10)); });
+    Add("icon_speed_x1", [] { return Times({30, 54}, 10).Union(One()); });
+    Add("icon_speed_x2", [] { return Times({28, 54}, 10).Union(Two()); });
+    Add("icon_lock", [] {
         Shape body = Shape::RoundedRect({20, 42, 56, 40}, 8);
         Shape shackle = Shape::Ring({48, 40}, 17, 9).Intersect(Side({0, 44}, {0, -1}));
         Shape posts = Shape::RoundedRect({26.5f, 38, 9, 8}, 1).Union(Shape::RoundedRect({60.5f, 38, 9, 8}, 1));
         Shape keyhole = Shape::Circle({48, 58}, 6).Union(Shape::RoundedRect({45, 58, 6, 14}, 2));
         return body.Union(shackle).Union(posts).Subtract(keyhole);
     });
-    AddIcon("icon_home", [] {
+    Add("icon_home", [] {
         Shape roof = Shape::Polygon({{48, 14}, {84, 46}, {12, 46}}).Grow(3);
         Shape house = Shape::RoundedRect({22, 42, 52, 38}, 4);
         Shape door = Shape::RoundedRect({40, 56, 16, 26}, 3);
         return roof.Union(house).Subtract(door);
     });
-    AddIcon("icon_replay", [] {
+    Add("icon_replay", [] {
         Shape arc = Shape::Ring({48, 50}, 24, 10).Subtract(Side({48, 50}, {1.6f, 1}).Intersect(Side({48, 50}, {1, 0})));
         Shape head = Shape::Polygon({{44, 12}, {66, 26}, {44, 40}}).Grow(2);
         return arc.Union(head);
     });
-    AddIcon("icon_next", [] { return Triangle(20, 38).Union(Shape::RoundedRect({64, 22, 12, 52}, 4)); });
-    AddIcon("icon_play", [] { return Triangle(28, 44); });
+    Add("icon_next", [] { return Triangle(20, 38).Union(Shape::RoundedRect({64, 22, 12, 52}, 4)); });
+    Add("icon_play", [] { return Triangle(28, 44); });
 }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "content/art/art_kit.hpp"
+#include "content/art/icon_art.hpp"
 #include "content/art/palette.hpp"
 
 namespace {
-constexpr float Ppu = ArtKit::UiPpu;
 constexpr float Pi = 3.14159265f;
 
 Shape Gear(Vector2 c, float outer, float inner, float hole, int teeth) {
@@ -118,16 +118,6 @@ void ArrowAlert(PixelPainter& p, bool right) {
     p.Outline(arrow, 4, ArtKit::Shade(Palette::GoldDark, -0.5f));
 }
 
-void Glyph(PixelPainter& p, const Shape& s) {
-    p.Shadow(s, {0, 3}, 3, {0, 0, 0, 0.3f});
-    p.Fill(s, Palette::White);
-}
-
-void AddIcon(const char* name, std::function<Shape()> shape) {
-    ArtKit::Add(
-        name, 96, 96, [shape](PixelPainter& p, PixelImage&) { Glyph(p, shape()); }, Ppu);
-}
-
 Shape Chevron(bool right) {
     Shape s = Shape::Capsule({38, 20}, {62, 48}, 9).Union(Shape::Capsule({62, 48}, {38, 76}, 9));
     return right ? s : s.Rotated(180, {48, 48});
@@ -140,40 +130,40 @@ Shape Note() {
     return heads.Union(stems).Union(beam);
 }
 
-Shape Burst() {
+Shape StarBurst() {
     Shape core = Shape::Star({48, 48}, 40, 18, 8);
     return core.Subtract(Shape::Circle({48, 48}, 10));
 }
 }  // namespace
 
 void MenuArt::Register() {
-    ArtKit::Add("cog", 256, 256, Cog, Ppu);
-    ArtKit::Add("level_slot", 128, 128, [](PixelPainter& p, PixelImage&) { Tile(p, 1.f, false); }, Ppu, {0.5f, 0.5f},
-                {34, 34, 34, 34});
-    ArtKit::Add("level_slot_locked", 128, 128, [](PixelPainter& p, PixelImage&) { Tile(p, 0.5f, true); }, Ppu,
+    ArtKit::Add("cog", 256, 256, Cog, ArtKit::UiPpu);
+    ArtKit::Add("level_slot", 128, 128, [](PixelPainter& p, PixelImage&) { Tile(p, 1.f, false); }, ArtKit::UiPpu,
                 {0.5f, 0.5f}, {34, 34, 34, 34});
-    ArtKit::Add("slot_marker", 128, 128, Marker, Ppu, {0.5f, 0.5f}, {40, 40, 40, 40});
-    ArtKit::Add("progress_back", 128, 48, ProgressBack, Ppu, {0.5f, 0.5f}, {24, 0, 24, 0});
-    ArtKit::Add("progress_fill", 128, 48, ProgressFill, Ppu);
-    ArtKit::Add("progress_pointer", 96, 96, Pointer, Ppu);
+    ArtKit::Add("level_slot_locked", 128, 128, [](PixelPainter& p, PixelImage&) { Tile(p, 0.5f, true); }, ArtKit::UiPpu,
+                {0.5f, 0.5f}, {34, 34, 34, 34});
+    ArtKit::Add("slot_marker", 128, 128, Marker, ArtKit::UiPpu, {0.5f, 0.5f}, {40, 40, 40, 40});
+    ArtKit::Add("progress_back", 128, 48, ProgressBack, ArtKit::UiPpu, {0.5f, 0.5f}, {24, 0, 24, 0});
+    ArtKit::Add("progress_fill", 128, 48, ProgressFill, ArtKit::UiPpu);
+    ArtKit::Add("progress_pointer", 96, 96, Pointer, ArtKit::UiPpu);
     ArtKit::Add(
         "badge_elite", 400, 400,
-        [](PixelPainter& p, PixelImage&) { TankBadge(p, Palette::Elite, Palette::EliteDark, false); }, Ppu);
+        [](PixelPainter& p, PixelImage&) { TankBadge(p, Palette::Elite, Palette::EliteDark, false); }, ArtKit::UiPpu);
     ArtKit::Add(
         "badge_boss", 400, 400,
-        [](PixelPainter& p, PixelImage&) { TankBadge(p, Palette::Boss, Palette::BossDark, true); }, Ppu);
-    ArtKit::Add("hand", 160, 220, Hand, Ppu);
+        [](PixelPainter& p, PixelImage&) { TankBadge(p, Palette::Boss, Palette::BossDark, true); }, ArtKit::UiPpu);
+    ArtKit::Add("hand", 160, 220, Hand, ArtKit::UiPpu);
     ArtKit::Add(
-        "arrow_alert", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, true); }, Ppu);
+        "arrow_alert", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, true); }, ArtKit::UiPpu);
     ArtKit::Add(
-        "arrow_alert_left", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, false); }, Ppu);
-    AddIcon("icon_settings", [] { return Gear({48, 48}, 40, 29, 12, 8); });
-    AddIcon("icon_arrow_left", [] { return Chevron(false); });
-    AddIcon("icon_arrow_right", [] { return Chevron(true); });
-    AddIcon("icon_close", [] {
+        "arrow_alert_left", 136, 128, [](PixelPainter& p, PixelImage&) { ArrowAlert(p, false); }, ArtKit::UiPpu);
+    IconArt::Add("icon_settings", [] { return Gear({48, 48}, 40, 29, 12, 8); });
+    IconArt::Add("icon_arrow_left", [] { return Chevron(false); });
+    IconArt::Add("icon_arrow_right", [] { return Chevron(true); });
+    IconArt::Add("icon_close", [] {
         return Shape::Capsule({24, 24}, {72, 72}, 9).Union(Shape::Capsule({24, 72}, {72, 24}, 9));
     });
-    AddIcon("icon_music", Note);
-    AddIcon("icon_effects", Burst);
-    AddIcon("icon_star", [] { return Shape::Star({48, 50}, 40, 18, 5); });
+    IconArt::Add("icon_music", Note);
+    IconArt::Add("icon_effects", StarBurst);
+    IconArt::Add("icon_star", [] { return Shape::Star({48, 50}, 40, 18, 5); });
 }

@@ -4,7 +4,6 @@
 #include "content/art/palette.hpp"
 
 namespace {
-constexpr float Ppu = ArtKit::UiPpu;
 
 void Button(PixelPainter& p, Color c) {
     Shape base = Shape::RoundedRect({4, 8, 88, 84}, 22);
@@ -113,49 +112,49 @@ void UiArt::Register() {
                                                      {"gray", Palette::ButtonGray}};
     for (auto [name, colour] : buttons) {
         Color c = colour;
-        ArtKit::Add(std::string("button_") + name, 96, 96, [c](PixelPainter& p, PixelImage&) { Button(p, c); }, Ppu,
-                    {0.5f, 0.5f}, {30, 28, 30, 32});
+        ArtKit::Add(std::string("button_") + name, 96, 96, [c](PixelPainter& p, PixelImage&) { Button(p, c); },
+                    ArtKit::UiPpu, {0.5f, 0.5f}, {30, 28, 30, 32});
         if (c != Palette::ButtonGray)
             ArtKit::Add(
                 std::string("button_round_") + name, 128, 132, [c](PixelPainter& p, PixelImage&) { RoundButton(p, c); },
-                Ppu);
+                ArtKit::UiPpu);
     }
     ArtKit::Add("panel", 128, 128, [](PixelPainter& p, PixelImage&) { Panel(p, Palette::Panel, Palette::PanelEdge); },
-                Ppu, {0.5f, 0.5f}, {40, 40, 40, 40});
+                ArtKit::UiPpu, {0.5f, 0.5f}, {40, 40, 40, 40});
     ArtKit::Add("panel_light", 128, 128,
-                [](PixelPainter& p, PixelImage&) { Panel(p, Palette::PanelLight, Color::Hex(0xC9BFA5)); }, Ppu,
-                {0.5f, 0.5f}, {40, 40, 40, 40});
-    ArtKit::Add("ribbon", 128, 64, Ribbon, Ppu, {0.5f, 0.5f}, {24, 20, 24, 24});
+                [](PixelPainter& p, PixelImage&) { Panel(p, Palette::PanelLight, Color::Hex(0xC9BFA5)); },
+                ArtKit::UiPpu, {0.5f, 0.5f}, {40, 40, 40, 40});
+    ArtKit::Add("ribbon", 128, 64, Ribbon, ArtKit::UiPpu, {0.5f, 0.5f}, {24, 20, 24, 24});
     ArtKit::Add("rounded", 64, 64,
                 [](PixelPainter& p, PixelImage&) {
                     p.Fill(Shape::RoundedRect({0, 0, 64, 64}, 16), Palette::White);
                 },
-                Ppu, {0.5f, 0.5f}, {20, 20, 20, 20});
+                ArtKit::UiPpu, {0.5f, 0.5f}, {20, 20, 20, 20});
     ArtKit::Add(
-        "star_filled", 128, 128, [](PixelPainter& p, PixelImage&) { Star(p, true); }, Ppu);
+        "star_filled", 128, 128, [](PixelPainter& p, PixelImage&) { Star(p, true); }, ArtKit::UiPpu);
     ArtKit::Add(
-        "star_empty", 128, 128, [](PixelPainter& p, PixelImage&) { Star(p, false); }, Ppu);
+        "star_empty", 128, 128, [](PixelPainter& p, PixelImage&) { Star(p, false); }, ArtKit::UiPpu);
     ArtKit::Add("aim_marker", 160, 160, AimMarker, ArtKit::WorldPpu);
-    ArtKit::Add("stick_base", 256, 256, StickBase, Ppu);
-    ArtKit::Add("stick_knob", 128, 128, StickKnob, Ppu);
-    ArtKit::Add("fire_button", 192, 192, FireButton, Ppu);
-    ArtKit::Add("healthbar_back", 128, 24, HealthBack, Ppu, {0.5f, 0.5f}, {12, 0, 12, 0});
+    ArtKit::Add("stick_base", 256, 256, StickBase, ArtKit::UiPpu);
+    ArtKit::Add("stick_knob", 128, 128, StickKnob, ArtKit::UiPpu);
+    ArtKit::Add("fire_button", 192, 192, FireButton, ArtKit::UiPpu);
+    ArtKit::Add("healthbar_back", 128, 24, HealthBack, ArtKit::UiPpu, {0.5f, 0.5f}, {12, 0, 12, 0});
     ArtKit::Add(
-        "healthbar_fill", 128, 24, [](PixelPainter& p, PixelImage&) { HealthFill(p, true); }, Ppu);
+        "healthbar_fill", 128, 24, [](PixelPainter& p, PixelImage&) { HealthFill(p, true); }, ArtKit::UiPpu);
     ArtKit::Add(
-        "healthbar_trail", 128, 24, [](PixelPainter& p, PixelImage&) { HealthFill(p, false); }, Ppu);
+        "healthbar_trail", 128, 24, [](PixelPainter& p, PixelImage&) { HealthFill(p, false); }, ArtKit::UiPpu);
     ArtKit::Add(
-        "white", 8, 8, [](PixelPainter&, PixelImage& img) { img = PixelImage(8, 8, Color::white()); }, Ppu);
+        "white", 8, 8, [](PixelPainter&, PixelImage& img) { img = PixelImage(8, 8, Color::white()); }, ArtKit::UiPpu);
     ArtKit::Add(
         "circle", 128, 128,
         [](PixelPainter& p, PixelImage&) {
             p.Fill(Shape::Circle({64, 64}, 63), Palette::White);
         },
-        Ppu);
+        ArtKit::UiPpu);
     ArtKit::Add(
         "soft_circle", 128, 128,
         [](PixelPainter& p, PixelImage&) {
             p.Fill(Shape::Circle({64, 64}, 63), Paint::Radial({64, 64}, 63, Palette::White, {1, 1, 1, 0}));
         },
-        Ppu);
+        ArtKit::UiPpu);
 }

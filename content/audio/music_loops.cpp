@@ -7,7 +7,7 @@
 
 namespace {
 // Music is softer-edged than the effects; a lower rate halves the start-up synthesis time.
-constexpr int kRate = 32000;
+constexpr int kMusicRate = 32000;
 constexpr int kBars = 4;
 
 struct Drums {
@@ -84,10 +84,10 @@ void Pads(ClipBuilder& b, float barSeconds, std::string_view bars[3], float gain
 std::shared_ptr<const AudioClip> MusicLoops::Menu() {
     const float seconds = 60.f / 100.f / 4.f * 16.f * kBars;
     // Synthesised when first played: a silent run never pays for it.
-    return ClipBuilder::Later("c", seconds, kRate, [] {
+    return ClipBuilder::Later("c", seconds, kMusicRate, [] {
         const float sixteenth = 60.f / 100.f / 4.f;
         const float eighth = sixteenth * 2.f;
-        ClipBuilder b(sixteenth * 16.f * kBars, kRate, true, 2001u);
+        ClipBuilder b(sixteenth * 16.f * kBars, kMusicRate, true, 2001u);
 
         NotePattern::Render(b,
                             {.wave = Waveform::Triangle,
@@ -116,10 +116,10 @@ std::shared_ptr<const AudioClip> MusicLoops::Menu() {
 std::shared_ptr<const AudioClip> MusicLoops::Battle() {
     const float seconds = 60.f / 132.f / 4.f * 16.f * kBars;
     // Synthesised when first played: a silent run never pays for it.
-    return ClipBuilder::Later("On Play Music", seconds, kRate, [] {
+    return ClipBuilder::Later("On Play Music", seconds, kMusicRate, [] {
         const float sixteenth = 60.f / 132.f / 4.f;
         const float eighth = sixteenth * 2.f;
-        ClipBuilder b(sixteenth * 16.f * kBars, kRate, true, 2101u);
+        ClipBuilder b(sixteenth * 16.f * kBars, kMusicRate, true, 2101u);
 
         NotePattern::Render(b,
                             {.wave = Waveform::Saw,
@@ -151,9 +151,9 @@ std::shared_ptr<const AudioClip> MusicLoops::Battle() {
 std::shared_ptr<const AudioClip> MusicLoops::RaidBoss() {
     const float seconds = 60.f / 150.f / 4.f * 16.f * kBars;
     // Synthesised when first played: a silent run never pays for it.
-    return ClipBuilder::Later("RAIDBOSS", seconds, kRate, [] {
+    return ClipBuilder::Later("RAIDBOSS", seconds, kMusicRate, [] {
         const float sixteenth = 60.f / 150.f / 4.f;
-        ClipBuilder b(sixteenth * 16.f * kBars, kRate, true, 2201u);
+        ClipBuilder b(sixteenth * 16.f * kBars, kMusicRate, true, 2201u);
 
         NotePattern::Render(b,
                             {.wave = Waveform::Saw,

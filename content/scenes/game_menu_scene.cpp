@@ -7,13 +7,13 @@
 #include "content/ui/shrink_to_fit.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/ui/anchors.hpp"
 #include "game/core/scene_names.hpp"
 #include "game/frontend/settings_panel.hpp"
 #include "game/frontend/ui_controller.hpp"
 #include "services/store_review.hpp"
 
 namespace {
-constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr float RoundSpread = 190;
 // The buttons stand in a column laid out for this height: the wide buttons at its top, the round
 // ones at its foot.
@@ -38,7 +38,7 @@ Transform* AddButtonColumn(Transform* canvas) {
     room->anchorMax = {1, 0.5f};
     room->sizeDelta = {0, RoomTop - RoomBottom};
     room->SetAnchoredPosition({0, (RoomTop + RoomBottom) / 2});
-    RectTransform* column = UiKit::Rect("Buttons", room->transform(), Centre, {0, 0}, {900, ColumnHeight});
+    RectTransform* column = UiKit::Rect("Buttons", room->transform(), Anchors::Centre, {0, 0}, {900, ColumnHeight});
     column->gameObject()->AddComponent<ShrinkToFit>();
     return column->transform();
 }
@@ -58,11 +58,12 @@ void AddPlayButtons(Transform* column, UIController* menu) {
 
 void AddRoundButtons(Transform* column, UIController* menu, SettingsPanel* settings) {
     Ref<UIController> m = menu;
-    Button* sound = UiKit::RoundButton("button_round_blue", "", column, Centre, {-RoundSpread, RoundRowY}, [m] {
-        if (m) m->SoundOnOff();
-    });
+    Button* sound =
+        UiKit::RoundButton("button_round_blue", "", column, Anchors::Centre, {-RoundSpread, RoundRowY}, [m] {
+            if (m) m->SoundOnOff();
+        });
     sound->gameObject()->name = "Sound";
-    Image* face = UiKit::Picture("icon_sound_on", sound->transform(), Centre, {0, 4}, {72, 72});
+    Image* face = UiKit::Picture("icon_sound_on", sound->transform(), Anchors::Centre, {0, 4}, {72, 72});
     face->raycastTarget = false;
     menu->Sound = sound;
     menu->SoundImage = face;
@@ -70,17 +71,18 @@ void AddRoundButtons(Transform* column, UIController* menu, SettingsPanel* setti
     menu->SoundOffImage = SpriteLibrary::Get("icon_sound_off");
 
     Ref<SettingsPanel> panel = settings;
-    Button* gear = UiKit::RoundButton("button_round_blue", "icon_settings", column, Centre, {0, RoundRowY}, [m, panel] {
-        if (m) m->PlayClickSound();
-        if (panel) panel->Open();
-    });
+    Button* gear =
+        UiKit::RoundButton("button_round_blue", "icon_settings", column, Anchors::Centre, {0, RoundRowY}, [m, panel] {
+            if (m) m->PlayClickSound();
+            if (panel) panel->Open();
+        });
     gear->gameObject()->name = "Settings";
     settings->onClosed.AddListener([m] {
         if (m) m->ShowStoredSound();
     });
 
     Button* rate =
-        UiKit::RoundButton("button_round_orange", "icon_star", column, Centre, {RoundSpread, RoundRowY}, [m] {
+        UiKit::RoundButton("button_round_orange", "icon_star", column, Anchors::Centre, {RoundSpread, RoundRowY}, [m] {
             if (m) m->PlayClickSound();
             StoreReview::RequestReview();
         });

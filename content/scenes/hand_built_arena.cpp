@@ -3,6 +3,7 @@
 #include "content/scenes/arena_camera_fit.hpp"
 #include "content/scenes/match_scene.hpp"
 #include "content/templates/arena_templates.hpp"
+#include "content/templates/draw_order.hpp"
 #include "content/templates/enemy_templates.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
@@ -21,7 +22,6 @@
 namespace {
 // The round pillar art is 0.4 units across at scale 1.
 constexpr float PillarArtSize = 0.4f;
-enum Order { PillarOrder = 0 };
 
 int TankLevelFor(int level) {
     if (level >= TankUpgradeLevels::BossUpgradeLevel) return 3;

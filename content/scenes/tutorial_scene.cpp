@@ -9,6 +9,7 @@
 #include "content/ui/ui_kit.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/anchors.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/core/object_names.hpp"
 #include "game/core/scene_names.hpp"
@@ -18,8 +19,6 @@
 #include "game/tanks/enemy_tank.hpp"
 
 namespace {
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1};
 constexpr Vector2 BottomLeft{0, 0};
 constexpr Vector2 BottomRight{1, 0};
 // Above the on-screen controls, below the loading curtain.
@@ -78,10 +77,10 @@ GameObject* Ring(Transform* canvas, const char* name, Vector2 anchor, Vector2 at
 }
 
 void AddLessonBanner(Transform* canvas, TutorialCoach* coach) {
-    Image* plate = UiKit::Picture("panel", canvas, Top, {0, -105}, {1240, 170});
+    Image* plate = UiKit::Picture("panel", canvas, Anchors::Top, {0, -105}, {1240, 170});
     plate->raycastTarget = false;
-    coach->Caption = UiKit::Label("", plate->transform(), Centre, {0, 28}, {1180, 70}, 54, Palette::Gold);
-    coach->Detail = UiKit::Label("", plate->transform(), Centre, {0, -34}, {1180, 50}, 34, Palette::Cream);
+    coach->Caption = UiKit::Label("", plate->transform(), Anchors::Centre, {0, 28}, {1180, 70}, 54, Palette::Gold);
+    coach->Detail = UiKit::Label("", plate->transform(), Anchors::Centre, {0, -34}, {1180, 50}, 34, Palette::Cream);
     coach->StepLabel = UiKit::Label("", plate->transform(), {0, 1}, {80, -32}, {140, 44}, 30, Palette::Cream);
 }
 
@@ -115,12 +114,12 @@ void AddFireHint(Transform* canvas, Turtorial* tutorial, TutorialCoach* coach) {
 void AddDonePanel(Transform* canvas, Turtorial* tutorial, TutorialCoach* coach) {
     RectTransform* root = UiKit::Stretched("Tutorial Done", canvas);
     root->gameObject()->AddComponent<Image>(nullptr, Color{0, 0, 0, 0.5f});
-    Image* panel = UiKit::Picture("panel", root->transform(), Centre, {0, -40}, {920, 520});
-    Image* ribbon = UiKit::Picture("ribbon", panel->transform(), Top, {0, 0}, {640, 128}, Palette::Gold);
-    UiKit::Label("READY!", ribbon->transform(), Centre, {0, 6}, {600, 100}, 64);
+    Image* panel = UiKit::Picture("panel", root->transform(), Anchors::Centre, {0, -40}, {920, 520});
+    Image* ribbon = UiKit::Picture("ribbon", panel->transform(), Anchors::Top, {0, 0}, {640, 128}, Palette::Gold);
+    UiKit::Label("READY!", ribbon->transform(), Anchors::Centre, {0, 6}, {600, 100}, 64);
     Text* recap =
         UiKit::Label("Drive with the stick.\nThe turret aims by itself.\nFire when the marker is on an enemy.",
-                     panel->transform(), Centre, {0, 60}, {840, 220}, 42, Palette::Cream);
+                     panel->transform(), Anchors::Centre, {0, 60}, {840, 220}, 42, Palette::Cream);
     recap->lineSpacing = 1.15f;
     Ref<Turtorial> t = tutorial;
     UiKit::WideButton("button_green", "icon_play", "LEVEL 1", panel->transform(), {0, -160}, [t] {
@@ -134,7 +133,7 @@ void AddSkip(Transform* canvas, Turtorial* tutorial) {
     Ref<Turtorial> t = tutorial;
     Image* face = UiKit::Picture("button_gray", canvas, {1, 1}, {-150, -105}, {240, 100});
     face->gameObject()->name = "Skip Tutorial";
-    UiKit::Label("SKIP", face->transform(), Centre, {0, 4}, {220, 80}, 44);
+    UiKit::Label("SKIP", face->transform(), Anchors::Centre, {0, 4}, {220, 80}, 44);
     auto* button = face->gameObject()->AddComponent<Button>();
     button->onClick.AddListener([t] {
         if (t) t->NextLevel();

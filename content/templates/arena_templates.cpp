@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/templates/draw_order.hpp"
 #include "content/templates/enemy_templates.hpp"
+#include "content/templates/pictures.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_surface_2d.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -22,23 +24,13 @@ constexpr float TileArtSize = 0.4f;
 // The floor is laid in tiles of this many units.
 constexpr float FloorTile = 2.f;
 
-enum Order { FloorOrder = -100, WallOrder = 0 };
-
-SpriteRenderer* AddPicture(GameObject* parent, const std::string& sprite, int order, Vector3 scale = Vector3::one(),
-                           Vector3 localPosition = {}) {
-    GameObject* picture = GameObject::Create("Sprite", parent->transform());
-    picture->transform()->SetLocalScale(scale);
-    picture->transform()->SetLocalPosition(localPosition);
-    return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
-}
-
 }  // namespace
 
 GameObject* MakeWall(GameObject* wall, Vector2 size) {
     wall->tag = Tags::Wall;
     wall->layer = Layers::Wall;
     wall->AddComponent<BoxCollider2D>()->SetSize(size);
-    AddPicture(wall, "wall", WallOrder, {size.x / WallArtSize, size.y / WallArtSize, 1})->drawMode =
+    Pictures::Add(wall, "wall", WallOrder, {size.x / WallArtSize, size.y / WallArtSize, 1})->drawMode =
         SpriteDrawMode::Sliced;
     return wall;
 }
@@ -47,7 +39,8 @@ void FillArenaBase(GameObject* map, Vector2 floor) {
     GameObject* ground = GameObject::Create(ObjectNames::Floor, map->transform());
     for (float x = -floor.x / 2 + FloorTile / 2; x < floor.x / 2; x += FloorTile)
         for (float y = -floor.y / 2 + FloorTile / 2; y < floor.y / 2; y += FloorTile)
-            AddPicture(ground, "floor", FloorOrder, {FloorTile / TileArtSize, FloorTile / TileArtSize, 1}, {x, y, 0});
+            Pictures::Add(ground, "floor", FloorOrder, {FloorTile / TileArtSize, FloorTile / TileArtSize, 1},
+                          {x, y, 0});
 
     GameObject* border = GameObject::Create(ObjectNames::Border, map->transform());
     float across = floor.x + 2 * PieceSize, half = PieceSize / 2;

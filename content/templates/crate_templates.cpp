@@ -1,6 +1,7 @@
 #include "content/templates/crate_templates.hpp"
 
 #include "content/art/palette.hpp"
+#include "content/templates/draw_order.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/render/particle_system.hpp"
@@ -18,8 +19,6 @@ constexpr float TouchMargin = 0.08f;
 constexpr float CrateArtScale = CrateSize / 0.4f;
 // Seconds the dust shows before the splinters replace it.
 constexpr float DustTime = 0.15f;
-
-enum Order { SplinterOrder = -50, CrateOrder = 0, ChipOrder = 6 };
 
 GameObject* RegisterCrateBreak() {
     GameObject* rest = Templates::Create(CrateBreakPath);

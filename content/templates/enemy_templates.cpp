@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/draw_order.hpp"
+#include "content/templates/pictures.hpp"
 #include "content/templates/tank_effect_templates.hpp"
 #include "content/templates/tank_layers.hpp"
 #include "engine/core/core.hpp"
@@ -23,8 +25,6 @@
 #include "game/tanks/wreck_on_death.hpp"
 
 namespace {
-constexpr Vector3 ArtScale{1.95f, 1.95f, 1};
-enum Order { PortalOrder = 9, BodyOrder = 10, BarrelOrder = 11 };
 // The warning ring art is 0.6 units across; drawn at this many body radii.
 constexpr float PortalRadii = 4.2f;
 constexpr float PortalArt = 0.6f;
@@ -67,17 +67,13 @@ std::vector<TankStats> Records(const std::string& kind, std::vector<TankStats> r
     return records;
 }
 
-SpriteRenderer* AddPicture(Transform* parent, const char* name, const std::string& sprite, int order) {
-    GameObject* picture = GameObject::Create(name, parent);
-    return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
-}
-
 void AddTurret(GameObject* tank, EnemyTank* enemy, const Kind& kind) {
     GameObject* turret = GameObject::Create("Barrel", tank->transform());
     turret->transform()->SetLocalScale({TurretUnit, TurretUnit, 1});
-    SpriteRenderer* barrel =
-        AddPicture(turret->transform(), "BarrelSprite", std::string("tank_") + kind.art + "_barrel", BarrelOrder);
-    barrel->transform()->SetLocalScale({ArtScale.x / TurretUnit, ArtScale.y / TurretUnit, 1});
+    SpriteRenderer* barrel = Pictures::AddNamed(turret->transform(), "BarrelSprite",
+                                                std::string("tank_") + kind.art + "_barrel", BarrelOrder);
+    barrel->transform()->SetLocalScale(
+        {Pictures::TankArtScale.x / TurretUnit, Pictures::TankArtScale.y / TurretUnit, 1});
     GameObject* muzzle = GameObject::Create("Muzzle", turret->transform());
     muzzle->transform()->SetLocalPosition({0, kind.muzzle / TurretUnit, 0});
     enemy->Barrel = turret;
@@ -110,8 +106,9 @@ void RegisterEnemy(const Kind& kind) {
     agent->stoppingDistance = kind.stoppingDistance;
     agent->radius = kind.radius;
 
-    SpriteRenderer* hull = AddPicture(tank->transform(), "Body", std::string("tank_") + kind.art + "_body", BodyOrder);
-    hull->transform()->SetLocalScale(ArtScale);
+    SpriteRenderer* hull =
+        Pictures::AddNamed(tank->transform(), "Body", std::string("tank_") + kind.art + "_body", BodyOrder);
+    hull->transform()->SetLocalScale(Pictures::TankArtScale);
     auto* wreck = tank->AddComponent<WreckOnDeath>();
     wreck->body = hull;
     wreck->scorch = SpriteLibrary::Get("soft_circle");

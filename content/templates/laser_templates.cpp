@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "content/templates/draw_order.hpp"
+#include "content/templates/pictures.hpp"
 #include "engine/core/core.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -25,7 +27,7 @@
 namespace {
 // Layer 2 is the engine's "Ignore Raycast": beams pass over switches and fixed beams.
 // Orbs are drawn twice as large as their art, so the pylons read clearly beside the tanks.
-constexpr Vector3 ArtScale{2, 2, 1};
+constexpr Vector3 OrbArtScale{2, 2, 1};
 // Radius of an orb's solid core: tanks drive round it and the beam ends at the bottom orb's rim
 // (the ray itself has no end, so without it the beam would run on to the next wall).
 constexpr float OrbRadius = 0.14f;
@@ -42,21 +44,11 @@ constexpr float SwitchArtSize = 0.3f;
 // The spark sits this far out from a shield's centre, on its rim.
 constexpr float ShieldRadius = 0.42f;
 
-enum Order { SwitchOrder = 4, BeamOrder = 12, OrbOrder = 13, SparkOrder = 21 };
-
-SpriteRenderer* AddPicture(GameObject* parent, const std::string& sprite, int order, Vector3 scale = ArtScale,
-                           Vector3 localPosition = {}) {
-    GameObject* picture = GameObject::Create("Sprite", parent->transform());
-    picture->transform()->SetLocalScale(scale);
-    picture->transform()->SetLocalPosition(localPosition);
-    return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
-}
-
 // A spark that pulses on the rim of a shield while a beam presses on it; it shows nothing until
 // its "Hit" trigger is set.
 void RegisterLaserHit() {
     GameObject* spark = Templates::Create(LaserHitPath);
-    AddPicture(spark, "laser_hit", SparkOrder, {0.5f, 0.5f, 1}, {0, ShieldRadius, 0});
+    Pictures::Add(spark, "laser_hit", LaserSparkOrder, {0.5f, 0.5f, 1}, {0, ShieldRadius, 0});
     auto* anim = spark->AddComponent<Animator>();
     AnimationClip idle;
     idle.name = "Idle";
@@ -82,7 +74,7 @@ GameObject* AddOrb(GameObject* emitter, const char* name, float y) {
     // A pylon is a wall to bullets: they stop at it, or bounce off it.
     orb->tag = Tags::Wall;
     orb->AddComponent<CircleCollider2D>()->SetRadius(OrbRadius);
-    AddPicture(orb, "laser_orb", OrbOrder);
+    Pictures::Add(orb, "laser_orb", OrbOrder, OrbArtScale);
     return orb;
 }
 
@@ -128,7 +120,7 @@ void RegisterSwitchedLaser() {
     auto* lamp = button->AddComponent<LaserSwitchLamp>();
     lamp->laser = laser;
     lamp->lamp =
-        AddPicture(button, "switch_off", SwitchOrder, {SwitchSize / SwitchArtSize, SwitchSize / SwitchArtSize, 1});
+        Pictures::Add(button, "switch_off", SwitchOrder, {SwitchSize / SwitchArtSize, SwitchSize / SwitchArtSize, 1});
     lamp->on = SpriteLibrary::Get("switch_on");
     lamp->off = SpriteLibrary::Get("switch_off");
 }
@@ -144,8 +136,8 @@ std::pair<Beam*, SpriteRenderer*> RegisterFixedBeam(const std::string& path) {
     trigger->SetIsTrigger(true);
     root->AddComponent<NavMeshObstacle>()->size = {OrbSpan, BeamClearance, 1};
     SpriteRenderer* picture =
-        AddPicture(root, "laser_beam", BeamOrder, {OrbSpan / BeamArtSize, FixedBeamWidth / BeamArtSize, 1});
-    for (float x : {-OrbSpan / 2, OrbSpan / 2}) AddPicture(root, "laser_orb", OrbOrder, ArtScale, {x, 0, 0});
+        Pictures::Add(root, "laser_beam", BeamOrder, {OrbSpan / BeamArtSize, FixedBeamWidth / BeamArtSize, 1});
+    for (float x : {-OrbSpan / 2, OrbSpan / 2}) Pictures::Add(root, "laser_orb", OrbOrder, OrbArtScale, {x, 0, 0});
     return {beam, picture};
 }
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "content/art/art_kit.hpp"
 #include "content/art/palette.hpp"
+#include "content/templates/draw_order.hpp"
+#include "content/templates/pictures.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/layer_mask.hpp"
@@ -41,21 +43,12 @@ constexpr float BlastArt = 0.8f;
 
 // The engine's "Ignore Raycast" layer: laser beams and aim rays pass over pickups and blasts.
 
-enum Order { GlowOrder = 4, PickupOrder = 5, BubbleOrder = 13, BlastOrder = 14, FlameOrder = 15 };
-
 constexpr float BoostDamagePercent = 50.f;
 constexpr float BoostSpeedPercent = 30.f;
 constexpr float HealAmount = 30.f;
 constexpr float BombDamage = 50.f;
 // How much lighter than its pickup's hue a caption is drawn, to read over the floor.
 constexpr float CaptionLift = 0.3f;
-
-SpriteRenderer* AddPicture(GameObject* parent, const std::string& name, const std::string& sprite, int order,
-                           float scale) {
-    GameObject* picture = GameObject::Create(name, parent->transform());
-    picture->transform()->SetLocalScale({scale, scale, 1});
-    return picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
-}
 
 // A pickup lying in the arena, with its kind's component and what it says when taken (in a lighter
 // shade of its hue); a stage start may clear it.
@@ -69,7 +62,7 @@ Kind* RegisterPickup(const std::string& name, const std::string& sprite, const s
     auto* area = pickup->AddComponent<CircleCollider2D>();
     area->SetRadius(PickupRadius);
     area->SetIsTrigger(true);
-    AddPicture(pickup, "Sprite", sprite, PickupOrder, BadgeScale);
+    Pictures::AddNamed(pickup->transform(), "Sprite", sprite, PickupOrder, {BadgeScale, BadgeScale, 1});
     pickup->AddComponent<BaseDestroyable>();
     Kind* kind = pickup->AddComponent<Kind>();
     kind->Caption = caption;
@@ -89,7 +82,7 @@ GameObject* RegisterShieldBubble() {
     auto* rim = bubble->AddComponent<CircleCollider2D>();
     rim->SetRadius(BubbleRadius);
     rim->SetIsTrigger(true);
-    AddPicture(bubble, "Bubble", "shield_bubble", BubbleOrder, BubbleScale);
+    Pictures::AddNamed(bubble->transform(), "Bubble", "shield_bubble", BubbleOrder, {BubbleScale, BubbleScale, 1});
     auto* anim = bubble->AddComponent<Animator>();
     const float s = BubbleScale;
     anim->clips = {
@@ -167,7 +160,7 @@ void AddBlast(Bomb* bomb) {
     blast->AddComponent<MediumExplode>();
 
     const float ring = 2 * BlastRadius / BlastArt;
-    AddPicture(blast, "Ring", "bomb_blast", BlastOrder, ring);
+    Pictures::AddNamed(blast->transform(), "Ring", "bomb_blast", BlastOrder, {ring, ring, 1});
     auto* anim = blast->AddComponent<Animator>();
     anim->clips = {AnimationClip{"Blast",
                                  0.5f,
@@ -199,7 +192,8 @@ void RegisterPickupTemplates() {
     auto* boost = RegisterPickup<Enhance>("Boost", "pickup_boost", "POWER UP", Palette::Boost);
     boost->BonusAttackPercentage = BoostDamagePercent;
     boost->BonusMoveSpeedPercentage = BoostSpeedPercent;
-    SpriteRenderer* aura = AddPicture(boost->gameObject(), "Glow", "flash_ring", GlowOrder, BadgeScale);
+    SpriteRenderer* aura =
+        Pictures::AddNamed(boost->transform(), "Glow", "flash_ring", GlowOrder, {BadgeScale, BadgeScale, 1});
     aura->color = {Palette::Boost.r, Palette::Boost.g, Palette::Boost.b, 0.6f};
     aura->gameObject()->AddComponent<EnhanceVFX>();
 

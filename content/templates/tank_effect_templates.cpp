@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/art/palette.hpp"
+#include "content/templates/draw_order.hpp"
+#include "content/templates/pictures.hpp"
 #include "content/templates/tank_layers.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
@@ -21,11 +23,8 @@
 #include "game/tanks/world_image.hpp"
 
 namespace {
-// The tank art is drawn at 1.95 times its pictures (a tank is 0.78 units across); bullets larger still,
-// so that they read as bullets on a phone.
-constexpr Vector3 ArtScale{1.95f, 1.95f, 1};
+// Bullets are drawn larger than the tank art, so that they read as bullets on a phone.
 constexpr Vector3 BulletArtScale{2.7f, 2.7f, 1};
-enum Order { TrackOrder = -50, BulletOrder = 15, FlashOrder = 16, EffectOrder = 20, BarOrder = 40 };
 
 // Player shots are quick and hit hard enough to feel strong; enemy shots are slower so they can be
 // dodged.
@@ -37,12 +36,6 @@ constexpr float BulletRadius = 0.08f;
 // 0.2 above its centre), so the bar clears the turret.
 constexpr Vector2 BarSize{0.9f, 0.14f};
 constexpr float BarLift = 0.32f;
-
-SpriteRenderer* Picture(GameObject* parent, const char* sprite, int order, Vector3 scale = ArtScale) {
-    GameObject* g = GameObject::Create("Sprite", parent->transform());
-    g->transform()->SetLocalScale(scale);
-    return g->AddComponent<SpriteRenderer>(SpriteLibrary::Get(sprite), order);
-}
 
 ParticleSystem* Burst(GameObject* host, const char* sprite, int count, float size, float speed, float lifetime,
                       Color start, Color end) {
@@ -74,7 +67,7 @@ void RegisterBullet(const char* path, const char* tag, int layer, const char* sp
     body->SetGravityScale(0);
     body->SetFreezeRotation(true);
     t->AddComponent<CircleCollider2D>()->SetRadius(BulletRadius);
-    Picture(t, sprite, BulletOrder, BulletArtScale);
+    Pictures::Add(t, sprite, BulletOrder, BulletArtScale);
     auto* b = t->AddComponent<B>();
     b->BulletSpeed = speed;
     b->DestroyEffect = Resources::LoadTemplate(BulletImpactPath);
@@ -82,7 +75,7 @@ void RegisterBullet(const char* path, const char* tag, int layer, const char* sp
 
 void RegisterEffects() {
     GameObject* flash = Templates::Create(MuzzleFlashPath);
-    Picture(flash, "muzzle_flash", FlashOrder);
+    Pictures::Add(flash, "muzzle_flash", FlashOrder, Pictures::TankArtScale);
 
     GameObject* impact = Templates::Create(BulletImpactPath);
     Burst(impact, "impact_puff", 6, 0.16f, 0.8f, 0.4f, {1, 1, 1, 0.9f}, {1, 0.9f, 0.6f, 0});
@@ -94,7 +87,7 @@ void RegisterEffects() {
 
     GameObject* mark = Templates::Create(TrackMarkPath);
     mark->AddComponent<SpriteRenderer>(SpriteLibrary::Get("track_mark"), TrackOrder)->color = {0.1f, 0.1f, 0.1f, 0.7f};
-    mark->transform()->SetLocalScale(ArtScale);
+    mark->transform()->SetLocalScale(Pictures::TankArtScale);
     mark->AddComponent<TrackMarkController>();
 }
 

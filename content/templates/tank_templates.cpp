@@ -1,5 +1,7 @@
 #include "content/templates/tank_templates.hpp"
 
+#include "content/templates/draw_order.hpp"
+#include "content/templates/pictures.hpp"
 #include "content/templates/tank_effect_templates.hpp"
 #include "content/templates/tank_layers.hpp"
 #include "engine/core/core.hpp"
@@ -21,8 +23,6 @@
 
 namespace {
 // Tanks are drawn large enough to read on a phone: 0.78 units across, on a body of radius 0.36.
-constexpr Vector3 ArtScale{1.95f, 1.95f, 1};
-enum Order { BodyOrder = 10, BarrelOrder = 11, SmokeOrder = 21, SparkOrder = 22, AimOrder = 30 };
 constexpr float TankRadius = 0.36f;
 // The turret works in tenths of a unit, so the barrel's recoil of half a turret unit is a 0.05 kick.
 constexpr float TurretUnit = 0.1f;
@@ -49,7 +49,8 @@ void AddTurret(GameObject* cannon, PlayerTank* tank) {
     GameObject* turret = GameObject::Create("Barrel", cannon->transform());
     turret->transform()->SetLocalScale({TurretUnit, TurretUnit, 1});
     GameObject* picture = GameObject::Create("BarrelSprite", turret->transform());
-    picture->transform()->SetLocalScale({ArtScale.x / TurretUnit, ArtScale.y / TurretUnit, 1});
+    picture->transform()->SetLocalScale(
+        {Pictures::TankArtScale.x / TurretUnit, Pictures::TankArtScale.y / TurretUnit, 1});
     tank->BarrelImg = picture->AddComponent<SpriteRenderer>(SpriteLibrary::Get("tank_player1_barrel"), BarrelOrder);
     GameObject* muzzle = GameObject::Create("Muzzle", turret->transform());
     muzzle->transform()->SetLocalPosition({0, MuzzleReach / TurretUnit, 0});
@@ -93,7 +94,7 @@ void AddWallSensor(GameObject* cannon) {
     ps->startLifetime = 0.25f;
     ps->startColor = Color::Hex(0xFFF4D6);
     ps->endColor = {1, 0.6f, 0.1f, 0};
-    ps->sortingOrder = SparkOrder;
+    ps->sortingOrder = WallSparkOrder;
     sparks->SetActive(false);
     sensor->AddComponent<WallCollide>()->StarPS = sparks;
 }
@@ -108,7 +109,7 @@ void RegisterCannon() {
     cannon->AddComponent<CircleCollider2D>()->SetRadius(TankRadius);
 
     GameObject* bodyPicture = GameObject::Create("Body", cannon->transform());
-    bodyPicture->transform()->SetLocalScale(ArtScale);
+    bodyPicture->transform()->SetLocalScale(Pictures::TankArtScale);
     auto* bodyImg = bodyPicture->AddComponent<SpriteRenderer>(SpriteLibrary::Get("tank_player1_body"), BodyOrder);
 
     auto* tank = cannon->AddComponent<PlayerTank>();

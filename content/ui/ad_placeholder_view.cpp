@@ -4,19 +4,18 @@
 
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/ui/anchors.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "services/local_ad_network.hpp"
 
 namespace {
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Bottom{0.5f, 0.f};
 // Above every match canvas and the loading curtain: a full-screen ad covers everything.
 constexpr int AdCanvasOrder = 200;
 constexpr Color Strip = Color::Hex(0x101820);
 constexpr Color Marker = Color::Hex(0xFFD34D);
 constexpr Color Paper = Color::Hex(0xF4F1E8);
-constexpr Color Ink = Color::Hex(0x1B252A);
+constexpr Color CardInk = Color::Hex(0x1B252A);
 constexpr Color Shade = Color::Hex(0x05080A, 0.86f);
 
 void SetActive(const Ref<GameObject>& object, bool value) {
@@ -36,7 +35,7 @@ GameObject* Box(const std::string& name, Transform* parent, Vector2 anchor, Vect
                 const std::string& caption, int fontSize) {
     RectTransform* rect = UiKit::Rect(name, parent, anchor, position, size);
     rect->gameObject()->AddComponent<Image>(nullptr, color)->raycastTarget = false;
-    UiKit::Label(caption, rect->transform(), Centre, {0, 0}, size, fontSize, Marker)->raycastTarget = false;
+    UiKit::Label(caption, rect->transform(), Anchors::Centre, {0, 0}, size, fontSize, Marker)->raycastTarget = false;
     return rect->gameObject();
 }
 
@@ -55,27 +54,27 @@ AdPlaceholderView* AdPlaceholderView::Build() {
     scaler->matchWidthOrHeight = 0.5f;
     auto* view = root->AddComponent<AdPlaceholderView>();
     Transform* canvas = root->transform();
-    view->banner =
-        Box("Banner", canvas, Bottom, {0, BannerTop / 2}, {970, BannerTop}, Strip, "AD  ·  banner placeholder", 40);
-    view->mrec = Box("Medium Rectangle", canvas, Bottom, {0, 400}, {600, 500}, Strip, "AD  ·  300 x 250", 44);
+    view->banner = Box("Banner", canvas, Anchors::Bottom, {0, BannerTop / 2}, {970, BannerTop}, Strip,
+                       "AD  ·  banner placeholder", 40);
+    view->mrec = Box("Medium Rectangle", canvas, Anchors::Bottom, {0, 400}, {600, 500}, Strip, "AD  ·  300 x 250", 44);
 
     RectTransform* shade = UiKit::Stretched("Full-Screen Ad", canvas);
     shade->gameObject()->AddComponent<Image>(nullptr, Shade);
     view->card = shade->gameObject();
-    RectTransform* paper = UiKit::Rect("Card", shade->transform(), Centre, {0, 0}, {1200, 700});
+    RectTransform* paper = UiKit::Rect("Card", shade->transform(), Anchors::Centre, {0, 0}, {1200, 700});
     paper->gameObject()->AddComponent<Image>(nullptr, Paper);
     auto* body = paper->gameObject()->AddComponent<Button>();
     body->onClick.AddListener([] {
         if (LocalAdNetwork* network = LocalAdNetwork::Current()) network->ClickCard();
     });
-    UiKit::Label("AD  ·  placeholder", paper->transform(), Centre, {0, 250}, {1100, 70}, 40, Ink);
-    view->cardTitle = UiKit::Label("", paper->transform(), Centre, {0, 90}, {1100, 140}, 96, Ink);
-    view->countdown = UiKit::Label("", paper->transform(), Centre, {0, -110}, {1100, 90}, 56, Ink);
+    UiKit::Label("AD  ·  placeholder", paper->transform(), Anchors::Centre, {0, 250}, {1100, 70}, 40, CardInk);
+    view->cardTitle = UiKit::Label("", paper->transform(), Anchors::Centre, {0, 90}, {1100, 140}, 96, CardInk);
+    view->countdown = UiKit::Label("", paper->transform(), Anchors::Centre, {0, -110}, {1100, 90}, 56, CardInk);
     view->closeButton = UiKit::RoundButton("button_round_blue", "", paper->transform(), {1, 1}, {-70, -70}, [] {
         if (LocalAdNetwork* network = LocalAdNetwork::Current()) network->CloseCard();
     });
-    UiKit::Label("X", view->closeButton->transform(), Centre, {0, 0}, {100, 100}, 60, Color::white())->raycastTarget =
-        false;
+    UiKit::Label("X", view->closeButton->transform(), Anchors::Centre, {0, 0}, {100, 100}, 60, Color::white())
+        ->raycastTarget = false;
     view->Update();
     return view;
 }

@@ -3,10 +3,10 @@
 #include "content/art/palette.hpp"
 #include "content/ui/hud_row_fit.hpp"
 #include "content/ui/ui_kit.hpp"
+#include "engine/ui/anchors.hpp"
 #include "game/tanks/player_health_hud.hpp"
 
 namespace {
-constexpr Vector2 TopLeft{0, 1};
 constexpr Vector2 MiddleLeft{0, 0.5f};
 // The row of heart, bar and number, in canvas units, and its two places from the top-left corner:
 // in the top band right of the level caption ("Lv 32" ends near 190), or under the caption and the top buttons.
@@ -34,7 +34,7 @@ Image* BarLayer(const char* sprite, Transform* row) {
 }  // namespace
 
 void HealthHud::Build(Transform* hud) {
-    RectTransform* rect = UiKit::Rect("Health HUD", hud, TopLeft, Beside, RowSize);
+    RectTransform* rect = UiKit::Rect("Health HUD", hud, Anchors::TopLeft, Beside, RowSize);
     rect->pivot = {0, 0.5f};
     Transform* row = rect->transform();
     UiKit::Picture("hud_heart", row, MiddleLeft, HeartAt, HeartSize)->raycastTarget = false;

@@ -3,13 +3,13 @@
 #include "content/art/palette.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/ui/anchors.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 
 namespace {
-constexpr Vector2 Centre{0.5f, 0.5f};
 // Above every match canvas and popup, so the curtain hides the whole scene change.
 constexpr int CurtainCanvasOrder = 100;
 // Taller than half of any canvas the scaler gives, so no gap shows at the outer edges when closed.
@@ -64,16 +64,16 @@ RectTransform* Panel(const std::string& name, Transform* canvas, bool top) {
 // its radius is the panel's overlap past the middle, so it stays out of sight while open.
 void Badge(RectTransform* bottom) {
     Image* ring = UiKit::Picture("circle", bottom->transform(), {0.5f, 1}, {0, -75}, {150, 150}, Palette::GoldDark);
-    UiKit::Picture("circle", ring->transform(), Centre, {0, 0}, {130, 130}, Steel);
-    UiKit::Label("TANK", ring->transform(), Centre, {0, 17}, {130, 40}, 32, Palette::Gold)->alignment =
+    UiKit::Picture("circle", ring->transform(), Anchors::Centre, {0, 0}, {130, 130}, Steel);
+    UiKit::Label("TANK", ring->transform(), Anchors::Centre, {0, 17}, {130, 40}, 32, Palette::Gold)->alignment =
         TextAnchor::MiddleCenter;
-    UiKit::Label("BATTLE", ring->transform(), Centre, {0, -18}, {130, 40}, 25, Palette::Cream)->alignment =
+    UiKit::Label("BATTLE", ring->transform(), Anchors::Centre, {0, -18}, {130, 40}, 25, Palette::Cream)->alignment =
         TextAnchor::MiddleCenter;
 }
 
 GameObject* BlockPanel(Transform* canvas) {
     Image* shade = Fill("Block Panel", canvas, Color{0, 0, 0, 0.8f});
-    Text* message = UiKit::Label("No Internet!\nConnect to keep playing", shade->transform(), Centre, {0, 0},
+    Text* message = UiKit::Label("No Internet!\nConnect to keep playing", shade->transform(), Anchors::Centre, {0, 0},
                                  {1200, 200}, 56, Palette::Cream);
     message->alignment = TextAnchor::MiddleCenter;
     shade->gameObject()->SetActive(false);
@@ -85,7 +85,7 @@ void Toast(Transform* canvas, LoadingScreenController* loading) {
     auto* group = plate->gameObject()->AddComponent<CanvasGroup>();
     group->alpha = 0.f;
     group->blocksRaycasts = false;
-    Text* text = UiKit::Label("", plate->transform(), Centre, {0, 0}, {720, 90}, 44, Palette::White);
+    Text* text = UiKit::Label("", plate->transform(), Anchors::Centre, {0, 0}, {720, 90}, 44, Palette::White);
     text->alignment = TextAnchor::MiddleCenter;
     loading->popUpText = text;
     loading->cvgroup = group;

@@ -8,6 +8,7 @@
 #include "content/ui/shrink_to_fit.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/ui/anchors.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "game/core/game_system.hpp"
@@ -21,11 +22,8 @@
 #include "game/match/popup_modifier.hpp"
 
 namespace {
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1};
 // Above the in-game UI and the on-screen controls; the rating prompt goes above this.
 constexpr int MenuCanvasOrder = 10;
-constexpr Color Dim{0, 0, 0, 0.62f};
 constexpr float StarPopSeconds = 0.45f;
 // How far a menu's title banner rises above its panel's top edge (half its height).
 constexpr float TitleRise = 64;
@@ -58,14 +56,14 @@ RectTransform* AddMenuRoom(Transform* root) {
 Transform* AddMenu(const std::string& name, Transform* canvas, Vector2 panelSize, const std::string& title,
                    Banner banner, Ref<GameObject>& menu) {
     RectTransform* root = UiKit::Stretched(name, canvas);
-    RectTransform* dim = UiKit::Stretched("Black Background", root->transform());
-    auto* background = dim->gameObject()->AddComponent<Image>(nullptr, Dim);
-    RectTransform* fit = UiKit::Rect("Panel Fit", AddMenuRoom(root->transform())->transform(), Centre, {0, 0},
+    Image* background = UiKit::BlackBackground(root->transform());
+    RectTransform* fit = UiKit::Rect("Panel Fit", AddMenuRoom(root->transform())->transform(), Anchors::Centre, {0, 0},
                                      {panelSize.x, panelSize.y + TitleRise});
     fit->gameObject()->AddComponent<ShrinkToFit>();
-    Image* panel = UiKit::Picture("panel", fit->transform(), Centre, {0, -TitleRise / 2}, panelSize);
-    Image* ribbon = UiKit::Picture(banner.sprite, panel->transform(), Top, {0, 0}, {600, 2 * TitleRise}, banner.tint);
-    UiKit::Label(title, ribbon->transform(), Centre, {0, 6}, {560, 100}, 64);
+    Image* panel = UiKit::Picture("panel", fit->transform(), Anchors::Centre, {0, -TitleRise / 2}, panelSize);
+    Image* ribbon =
+        UiKit::Picture(banner.sprite, panel->transform(), Anchors::Top, {0, 0}, {600, 2 * TitleRise}, banner.tint);
+    UiKit::Label(title, ribbon->transform(), Anchors::Centre, {0, 6}, {560, 100}, 64);
     auto* popup = root->gameObject()->AddComponent<PopupModifier>();
     popup->BlackBackground = background;
     popup->Popup = panel->rectTransform();
@@ -78,10 +76,10 @@ Transform* AddMenu(const std::string& name, Transform* canvas, Vector2 panelSize
 // menu and the level picker.
 void AddLeaveButtons(Transform* panel, const Ref<GameController>& match, float y, float spread,
                      std::vector<Ref<Button>>* collect) {
-    Button* home = UiKit::RoundButton("button_round_blue", "icon_home", panel, Centre, {-spread, y}, [match] {
+    Button* home = UiKit::RoundButton("button_round_blue", "icon_home", panel, Anchors::Centre, {-spread, y}, [match] {
         if (match) match->BackToMenu();
     });
-    Button* levels = UiKit::RoundButton("button_round_blue", "", panel, Centre, {spread, y}, [match] {
+    Button* levels = UiKit::RoundButton("button_round_blue", "", panel, Anchors::Centre, {spread, y}, [match] {
         if (match) match->ChooseLevel();
     });
     UiKit::GridIcon(levels->transform());
@@ -95,8 +93,8 @@ void AddStars(Transform* panel, GameController* match, float y) {
     Ref<GameObject>* stars[] = {&match->Star1, &match->Star2, &match->Star3};
     const float x[] = {-180, 0, 180}, lift[] = {0, 36, 0}, size[] = {150, 190, 150};
     for (int i = 0; i < 3; ++i) {
-        Image* slot = UiKit::Picture("star_empty", panel, Centre, {x[i], y + lift[i]}, {size[i], size[i]});
-        Image* star = UiKit::Picture("star_filled", slot->transform(), Centre, {0, 0}, {size[i], size[i]});
+        Image* slot = UiKit::Picture("star_empty", panel, Anchors::Centre, {x[i], y + lift[i]}, {size[i], size[i]});
+        Image* star = UiKit::Picture("star_filled", slot->transform(), Anchors::Centre, {0, 0}, {size[i], size[i]});
         star->gameObject()->name = "Star" + std::to_string(i + 1);
         star->gameObject()->AddComponent<ExtendStar>()->expandDuration = StarPopSeconds;
         star->gameObject()->SetActive(false);
@@ -107,10 +105,10 @@ void AddStars(Transform* panel, GameController* match, float y) {
 // The pause screen's level display sits inside the pause panel, under its title: anywhere higher
 // it would cover the pause and speed buttons at the top of the screen.
 void AddLevelDisplay(Transform* panel, GameController* match) {
-    Image* ribbon = UiKit::Picture("ribbon", panel, Centre, {0, 190}, {460, 104});
+    Image* ribbon = UiKit::Picture("ribbon", panel, Anchors::Centre, {0, 190}, {460, 104});
     ribbon->gameObject()->name = "Level Display";
     auto* caption = ribbon->gameObject()->AddComponent<LevelCaption>();
-    caption->caption = UiKit::Label("LEVEL", ribbon->transform(), Centre, {0, 5}, {440, 88}, 54);
+    caption->caption = UiKit::Label("LEVEL", ribbon->transform(), Anchors::Centre, {0, 5}, {440, 88}, 54);
     ribbon->gameObject()->SetActive(false);
     match->LevelGO = ribbon->gameObject();
 }
@@ -126,9 +124,10 @@ void AddPauseMenu(Transform* canvas, GameController* match, Ref<SettingsPanel> s
         if (m) m->Replay();
     });
     AddLeaveButtons(panel, m, -250, 180, nullptr);
-    Button* gear = UiKit::RoundButton("button_round_orange", "icon_settings", panel, Centre, {0, -250}, [settings] {
-        if (settings) settings->Open();
-    });
+    Button* gear =
+        UiKit::RoundButton("button_round_orange", "icon_settings", panel, Anchors::Centre, {0, -250}, [settings] {
+            if (settings) settings->Open();
+        });
     gear->gameObject()->name = "Settings";
 }
 
@@ -142,7 +141,7 @@ void AddWinMenu(Transform* canvas, GameController* match) {
         m->AdsInter();
         m->NextLevel();
     });
-    Button* replay = UiKit::RoundButton("button_round_orange", "icon_replay", panel, Centre, {0, -205}, [m] {
+    Button* replay = UiKit::RoundButton("button_round_orange", "icon_replay", panel, Anchors::Centre, {0, -205}, [m] {
         if (m) m->Replay();
     });
     std::vector<Ref<Button>> buttons{next, replay};
@@ -153,7 +152,7 @@ void AddWinMenu(Transform* canvas, GameController* match) {
 void AddLoseMenu(Transform* canvas, GameController* match) {
     Ref<GameController> m = match;
     Transform* panel = AddMenu("LoseMenu", canvas, {700, 600}, "DEFEAT", DefeatBanner, match->LoseMenu);
-    UiKit::Label("Your tank was destroyed", panel, Centre, {0, 130}, {600, 70}, 40, Color::Hex(0xFFF4D6));
+    UiKit::Label("Your tank was destroyed", panel, Anchors::Centre, {0, 130}, {600, 70}, 40, Color::Hex(0xFFF4D6));
     UiKit::WideButton("button_orange", "icon_replay", "TRY AGAIN", panel, {0, 0}, [m] {
         if (!m) return;
         m->AdsInter();
@@ -165,17 +164,17 @@ void AddLoseMenu(Transform* canvas, GameController* match) {
 // Pause and speed buttons at the top of the in-game UI; the speed button shows the chosen speed.
 void AddHudButtons(Transform* hud, GameController* match) {
     Ref<GameController> m = match;
-    UiKit::RoundButton("button_round_blue", "icon_pause", hud, Top, {-80, -HudButtonsY}, [m] {
+    UiKit::RoundButton("button_round_blue", "icon_pause", hud, Anchors::Top, {-80, -HudButtonsY}, [m] {
         if (m) m->Pause();
     });
-    Button* speed = UiKit::RoundButton("button_round_orange", "", hud, Top, {80, -HudButtonsY}, [m] {
+    Button* speed = UiKit::RoundButton("button_round_orange", "", hud, Anchors::Top, {80, -HudButtonsY}, [m] {
         if (m) m->SpeedUp();
     });
     match->x1 = SpriteLibrary::Get("icon_speed_x1");
     match->x2 = SpriteLibrary::Get("icon_speed_x2");
     bool fast = GameController::BaseTimeScale() == GameSystem::X2_TIME_SCALE;
     const char* faceSprite = fast ? "icon_speed_x2" : "icon_speed_x1";
-    Image* face = UiKit::Picture(faceSprite, speed->transform(), Centre, {0, 4}, {80, 80});
+    Image* face = UiKit::Picture(faceSprite, speed->transform(), Anchors::Centre, {0, 4}, {80, 80});
     face->raycastTarget = false;
     face->gameObject()->name = "Speed Face";
     match->SpeedUpBtn = face->gameObject();

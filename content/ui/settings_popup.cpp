@@ -5,26 +5,25 @@
 #include "content/art/palette.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "engine/ui/anchors.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/frontend/settings_panel.hpp"
 #include "game/match/popup_modifier.hpp"
 
 namespace {
-constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 PanelSize{980, 660};
 constexpr float LabelX = -250;
 constexpr float ControlX = 200;
 constexpr Vector2 TrackSize{440, 44};
-constexpr Color Dim{0, 0, 0, 0.62f};
 
 void AddRowLabel(Transform* panel, const std::string& icon, const std::string& caption, float y) {
-    UiKit::Picture(icon, panel, Centre, {LabelX - 150, y}, {76, 76})->raycastTarget = false;
-    Text* label = UiKit::Label(caption, panel, Centre, {LabelX + 30, y}, {300, 70}, 46, Palette::Cream);
+    UiKit::Picture(icon, panel, Anchors::Centre, {LabelX - 150, y}, {76, 76})->raycastTarget = false;
+    Text* label = UiKit::Label(caption, panel, Anchors::Centre, {LabelX + 30, y}, {300, 70}, 46, Palette::Cream);
     label->alignment = TextAnchor::MiddleLeft;
 }
 
 Slider* AddSlider(Transform* panel, const std::string& name, float y) {
-    Image* track = UiKit::Picture("progress_back", panel, Centre, {ControlX, y}, TrackSize);
+    Image* track = UiKit::Picture("progress_back", panel, Anchors::Centre, {ControlX, y}, TrackSize);
     track->gameObject()->name = name;
     auto* slider = track->gameObject()->AddComponent<Slider>();
     RectTransform* fillRect = UiKit::Stretched("Fill", track->transform());
@@ -43,9 +42,9 @@ Slider* AddSlider(Transform* panel, const std::string& name, float y) {
 }
 
 void AddSoundSwitch(Transform* panel, SettingsPanel* settings, float y) {
-    Image* face = UiKit::Picture("button_green", panel, Centre, {ControlX, y}, {260, 100});
+    Image* face = UiKit::Picture("button_green", panel, Anchors::Centre, {ControlX, y}, {260, 100});
     face->gameObject()->name = "Sound Switch";
-    settings->SoundSwitchCaption = UiKit::Label("ON", face->transform(), Centre, {0, 4}, {240, 80}, 48);
+    settings->SoundSwitchCaption = UiKit::Label("ON", face->transform(), Anchors::Centre, {0, 4}, {240, 80}, 48);
     settings->SoundSwitch = face->gameObject()->AddComponent<Button>();
     settings->SoundSwitchImage = face;
     settings->SoundOnSprite = SpriteLibrary::Get("button_green");
@@ -55,11 +54,10 @@ void AddSoundSwitch(Transform* panel, SettingsPanel* settings, float y) {
 
 SettingsPanel* SettingsPopup::Build(Transform* canvas) {
     RectTransform* root = UiKit::Stretched("Settings", canvas);
-    RectTransform* dim = UiKit::Stretched("Black Background", root->transform());
-    auto* background = dim->gameObject()->AddComponent<Image>(nullptr, Dim);
-    Image* panel = UiKit::Picture("panel", root->transform(), Centre, {0, -30}, PanelSize);
+    Image* background = UiKit::BlackBackground(root->transform());
+    Image* panel = UiKit::Picture("panel", root->transform(), Anchors::Centre, {0, -30}, PanelSize);
     Image* ribbon = UiKit::Picture("ribbon", panel->transform(), {0.5f, 1}, {0, 0}, {600, 128});
-    UiKit::Label("SETTINGS", ribbon->transform(), Centre, {0, 6}, {560, 100}, 64);
+    UiKit::Label("SETTINGS", ribbon->transform(), Anchors::Centre, {0, 6}, {560, 100}, 64);
 
     auto* settings = root->gameObject()->AddComponent<SettingsPanel>();
     Transform* body = panel->transform();

@@ -1,6 +1,7 @@
 #include "content/ui/tap_to_start_overlay.hpp"
 
 #include "content/ui/ui_kit.hpp"
+#include "engine/ui/anchors.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
@@ -8,7 +9,6 @@
 #include "game/match/game_controller.hpp"
 
 namespace {
-constexpr Vector2 Centre{0.5f, 0.5f};
 // Above the in-game labels and controls, below the pause menu a back key may open over it.
 constexpr int OverlayCanvasOrder = 8;
 constexpr Color Dim = Color::Hex(0x0B1418, 0.62f);
@@ -31,8 +31,8 @@ RewardedStartButton* RewardedButton(Transform* parent, TapAnyWhereToStart* overl
     button->onClick.AddListener([target] {
         if (target) target->ShowAds();
     });
-    UiKit::Label("AD  ·  start with shield, triple shot and bounce", rect->transform(), Centre, {0, 0}, {720, 110}, 34,
-                 Cream)
+    UiKit::Label("AD  ·  start with shield, triple shot and bounce", rect->transform(), Anchors::Centre, {0, 0},
+                 {720, 110}, 34, Cream)
         ->raycastTarget = false;
     return button;
 }
@@ -49,13 +49,13 @@ GameObject* TapToStartOverlay::Build(const GameController& match) {
     RectTransform* dim = UiKit::Stretched("Dim", root->transform());
     dim->gameObject()->AddComponent<Image>(nullptr, Dim);
 
-    RectTransform* pulse = UiKit::Rect("Hint", root->transform(), Centre, {0, 60}, {820, 200});
-    UiKit::Picture("ribbon", pulse->transform(), Centre, {0, 0}, {820, 180})->raycastTarget = false;
-    Text* caption = UiKit::Label("Tap to start", pulse->transform(), Centre, {0, 8}, {780, 140}, 84, Cream);
+    RectTransform* pulse = UiKit::Rect("Hint", root->transform(), Anchors::Centre, {0, 60}, {820, 200});
+    UiKit::Picture("ribbon", pulse->transform(), Anchors::Centre, {0, 0}, {820, 180})->raycastTarget = false;
+    Text* caption = UiKit::Label("Tap to start", pulse->transform(), Anchors::Centre, {0, 8}, {780, 140}, 84, Cream);
     caption->wrap = false;
     caption->gameObject()->AddComponent<TapToStartLabel>();
-    UiKit::Label("Space, the driving keys or a gamepad start too", root->transform(), Centre, {0, -110}, {1200, 60}, 36,
-                 Hint);
+    UiKit::Label("Space, the driving keys or a gamepad start too", root->transform(), Anchors::Centre, {0, -110},
+                 {1200, 60}, 36, Hint);
 
     auto* overlay = root->AddComponent<TapAnyWhereToStart>();
     overlay->joystick = FindStick(match);

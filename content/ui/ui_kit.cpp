@@ -1,15 +1,16 @@
 #include "content/ui/ui_kit.hpp"
 
 #include "engine/render/sprite_library.hpp"
+#include "engine/ui/anchors.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_scaler.hpp"
 
 namespace {
-constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 WideButtonSize{460, 104};
 constexpr Vector2 RoundButtonSize{124, 128};
 // The icon sits a little above the middle of a face, over its lighter upper part.
 constexpr float IconLift = 4;
+constexpr Color PopupShade{0, 0, 0, 0.62f};
 
 Button* MakeButton(Image* face, std::function<void()> onClick) {
     auto* button = face->gameObject()->AddComponent<Button>();
@@ -18,6 +19,11 @@ Button* MakeButton(Image* face, std::function<void()> onClick) {
     return button;
 }
 }  // namespace
+
+Image* UiKit::BlackBackground(Transform* parent) {
+    RectTransform* dim = Stretched("Black Background", parent);
+    return dim->gameObject()->AddComponent<Image>(nullptr, PopupShade);
+}
 
 GameObject* UiKit::Canvas(const std::string& name, int sortingOrder) {
     GameObject* object = GameObject::Create(name);
@@ -62,10 +68,10 @@ Text* UiKit::Label(const std::string& text, Transform* parent, Vector2 anchor, V
 
 Button* UiKit::WideButton(const std::string& face, const std::string& icon, const std::string& caption,
                           Transform* parent, Vector2 position, std::function<void()> onClick) {
-    Image* background = Picture(face, parent, Centre, position, WideButtonSize);
+    Image* background = Picture(face, parent, Anchors::Centre, position, WideButtonSize);
     background->gameObject()->name = caption;
     Picture(icon, background->transform(), {0, 0.5f}, {64, IconLift}, {60, 60})->raycastTarget = false;
-    Label(caption, background->transform(), Centre, {36, IconLift}, {340, 80}, 44);
+    Label(caption, background->transform(), Anchors::Centre, {36, IconLift}, {340, 80}, 44);
     return MakeButton(background, std::move(onClick));
 }
 
@@ -73,7 +79,8 @@ Button* UiKit::RoundButton(const std::string& face, const std::string& icon, Tra
                            Vector2 position, std::function<void()> onClick) {
     Image* background = Picture(face, parent, anchor, position, RoundButtonSize);
     background->gameObject()->name = icon.empty() ? "Round Button" : icon;
-    if (!icon.empty()) Picture(icon, background->transform(), Centre, {0, IconLift}, {72, 72})->raycastTarget = false;
+    if (!icon.empty())
+        Picture(icon, background->transform(), Anchors::Centre, {0, IconLift}, {72, 72})->raycastTarget = false;
     return MakeButton(background, std::move(onClick));
 }
 
@@ -82,7 +89,7 @@ void UiKit::GridIcon(Transform* parent) {
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column) {
             Vector2 at{(column - 0.5f) * Step, (0.5f - row) * Step + IconLift};
-            Image* square = Picture("rounded", parent, Centre, at, {Square, Square});
+            Image* square = Picture("rounded", parent, Anchors::Centre, at, {Square, Square});
             square->type = Image::Type::Simple;
             square->raycastTarget = false;
         }

@@ -20,6 +20,8 @@ public:
                                Vector2 size);
     // A rectangle stretched over the whole parent.
     static RectTransform* Stretched(const std::string& name, Transform* parent);
+    // The dark, half-clear layer over the whole of `parent` that a popup opens on.
+    static Image* BlackBackground(Transform* parent);
     static Image* Picture(const std::string& sprite, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                           Color color = Color::white());
     static Text* Label(const std::string& text, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,

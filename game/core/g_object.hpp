@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/core/json_field.hpp"
 #include "game/core/my_transform.hpp"
@@ -12,6 +13,12 @@ struct GObject {
     std::optional<MyTransform> transform;
     // Applied to placed pickups and grid pieces; enemies keep their template's state.
     bool isEnable = false;
+
+    // The objects of a list the level file may leave out: none when it does.
+    static const std::vector<GObject>& Entries(const std::optional<std::vector<GObject>>& list) {
+        static const std::vector<GObject> none;
+        return list ? *list : none;
+    }
 
     static constexpr auto JsonFields() {
         return std::tuple{JsonMember("prefabPath", &GObject::prefabPath), JsonMember("transform", &GObject::transform),

@@ -12,11 +12,6 @@
 #include "game/match/game_controller.hpp"
 
 namespace {
-const std::vector<GObject> kNoObjects;
-
-const std::vector<GObject>& Entries(const std::optional<std::vector<GObject>>& list) {
-    return list ? *list : kNoObjects;
-}
 
 // Puts a placed object into the stage's switched-on list, or else into its destroyed list, by its
 // current world position.
@@ -97,9 +92,9 @@ void LevelDeserialize::Init(const SceneData* data) {
     const ::LevelData& placed = data->LevelData ? *data->LevelData : empty;
     std::vector<Stage> stages;
     std::vector<Ref<GameObject>> pickups, grid;
-    for (const GObject& item : Entries(placed.Projectiles))
+    for (const GObject& item : GObject::Entries(placed.Projectiles))
         if (GameObject* o = Mirroring(item, true)) pickups.push_back(o);
-    for (const GObject& item : Entries(placed.Grid))
+    for (const GObject& item : GObject::Entries(placed.Grid))
         if (GameObject* o = Mirroring(item, true)) grid.push_back(o);
 
     if (data->StageData)
@@ -112,7 +107,7 @@ void LevelDeserialize::Init(const SceneData* data) {
             }
             for (const Ref<GameObject>& o : grid) SortIntoStage(o.get(), sd, st);
             if (Navmesh) Navmesh->BuildNavMesh();
-            for (const GObject& e : Entries(placed.Enemies)) {
+            for (const GObject& e : GObject::Entries(placed.Enemies)) {
                 if (!LevelRules::AnyEnemyMatches(sd.monsters, e)) {
                     Debug::Log("Cannot find " + e.prefabPath);
                     continue;

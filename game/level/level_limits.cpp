@@ -9,9 +9,6 @@
 #include "game/level/level_rules.hpp"
 
 namespace {
-const std::vector<GObject> kNone;
-
-const std::vector<GObject>& Entries(const std::optional<std::vector<GObject>>& list) { return list ? *list : kNone; }
 
 // The enemy tanks the builder makes: one per stage for every Enemies entry that stage lists.
 // Counting stops once it passes `limit`.
@@ -19,7 +16,7 @@ size_t StageTanks(const SceneData& level, size_t limit) {
     size_t tanks = 0;
     if (!level.StageData || !level.LevelData) return 0;
     for (const StageData& sd : *level.StageData)
-        for (const GObject& enemy : Entries(level.LevelData->Enemies)) {
+        for (const GObject& enemy : GObject::Entries(level.LevelData->Enemies)) {
             if (LevelRules::AnyEnemyMatches(sd.monsters, enemy)) ++tanks;
             if (tanks > limit) return tanks;
         }
@@ -30,13 +27,14 @@ size_t StageTanks(const SceneData& level, size_t limit) {
 std::optional<LevelLimits::Excess> LevelLimits::Exceeded(const SceneData& level) {
     if (!level.LevelData) return std::nullopt;
     const LevelData& data = *level.LevelData;
-    const size_t placed = Entries(data.Projectiles).size() + Entries(data.Grid).size();
+    const size_t placed = GObject::Entries(data.Projectiles).size() + GObject::Entries(data.Grid).size();
     const size_t stages = level.StageData ? level.StageData->size() : 0;
     auto tooMany = [](size_t count) {
         return Excess{".LevelData", "places " + std::to_string(count) + " objects; a level holds at most " +
                                         std::to_string(MaxObjects)};
     };
-    if (placed + Entries(data.Enemies).size() > MaxObjects) return tooMany(placed + Entries(data.Enemies).size());
+    if (placed + GObject::Entries(data.Enemies).size() > MaxObjects)
+        return tooMany(placed + GObject::Entries(data.Enemies).size());
     if (stages > MaxObjects)
         return Excess{".StageData", "has " + std::to_string(stages) + " stages; a level holds at most " +
                                         std::to_string(MaxObjects) + " objects"};
@@ -44,7 +42,7 @@ std::optional<LevelLimits::Excess> LevelLimits::Exceeded(const SceneData& level)
 
     std::map<std::pair<long long, long long>, size_t> spots;
     for (const auto* list : {&data.Projectiles, &data.Grid, &data.Enemies})
-        for (const GObject& g : Entries(*list)) {
+        for (const GObject& g : GObject::Entries(*list)) {
             if (!g.transform || !g.transform->position) continue;
             const MyVector3& p = *g.transform->position;
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;

@@ -11,7 +11,7 @@
 namespace {
 // The ring pops open over this many real seconds, so a wave that waits frozen behind the
 // tap-to-start overlay already shows its rings.
-constexpr float OpenSeconds = 0.2f;
+constexpr float RingOpenSeconds = 0.2f;
 // Shares of the warning: the tank starts to fade in at the first, the ring starts to fade out at the second.
 constexpr float FadeIn = 0.45f;
 constexpr float Closing = 0.7f;
@@ -72,7 +72,7 @@ void SpawnWarning::Update() {
     ShowTank(ghost + (1 - ghost) * Share(t, FadeIn, 1));
     if (!portal) return;
     Transform* ring = portal->transform();
-    const float open = OutBack(std::min(opened / OpenSeconds, 1.f)) * (1 + Breath * std::sin(age * BreathRate));
+    const float open = OutBack(std::min(opened / RingOpenSeconds, 1.f)) * (1 + Breath * std::sin(age * BreathRate));
     ring->SetLocalScale({restScale.x * open, restScale.y * open, restScale.z});
     ring->SetRotationZ(-Spin * age);
     if (auto* picture = portal->GetComponent<SpriteRenderer>()) picture->color.a = 1 - Share(t, Closing, 1);

@@ -2,8 +2,6 @@
 // through the menus.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,28 +9,22 @@
 #include <vector>
 
 #include "tests/support/files.hpp"
+#include "tests/support/game_run.hpp"
 
 namespace {
-struct GameRun {
+// What a run printed, a JSON value a line.
+struct FlowRun {
     int exitCode = -1;
     std::vector<nlohmann::json> lines;
 };
 
-GameRun Game(const std::filesystem::path& dataDir, const std::string& args) {
-    std::string command =
-        std::string(TB_GAME_EXE) + " --headless --mute --data-dir " + dataDir.string() + " " + args + " 2>/dev/null";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    std::string out;
-    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
+FlowRun Game(const std::filesystem::path& dataDir, const std::string& args) {
+    const test_files::GameRun run = test_files::RunGame("--mute " + args, dataDir);
+    FlowRun flow{run.exitCode, {}};
+    std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) run.lines.push_back(nlohmann::json::parse(line, nullptr, false));
-    return run;
+        if (!line.empty()) flow.lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    return flow;
 }
 
 class FlowRunTest : public ::testing::Test {
@@ -43,17 +35,17 @@ protected:
 };
 
 TEST_F(FlowRunTest, TheFirstStartEndsOnTheTutorialAndTheNextOnTheMainMenu) {
-    GameRun first = Game(folder, "");
+    FlowRun first = Game(folder, "");
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_EQ(first.lines.size(), 1u);
     EXPECT_EQ(first.lines[0]["scene"], "Tutorial");
-    GameRun second = Game(folder, "");
+    FlowRun second = Game(folder, "");
     ASSERT_EQ(second.lines.size(), 1u);
     EXPECT_EQ(second.lines[0]["scene"], "GameMenu");
 }
 
 TEST_F(FlowRunTest, ACampaignPlaysTheLevelsInOrderThroughTheMenusALineEach) {
-    GameRun run = Game(folder, "--campaign 2 --seed 3");
+    FlowRun run = Game(folder, "--campaign 2 --seed 3");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 2u);
     for (int level = 1; level <= 2; ++level) {

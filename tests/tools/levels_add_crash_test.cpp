@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 using test_files::ReadAll;
 
-std::string Text(const std::vector<SceneData>& levels) {
+std::string FileText(const std::vector<SceneData>& levels) {
     return GameSystem::SceneListConverter().createJSONText(levels) + "\n";
 }
 
@@ -75,7 +75,7 @@ TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) 
     std::map<size_t, std::string> expected;
     const auto ExpectedText = [&](size_t count) -> const std::string& {
         auto [it, added] = expected.try_emplace(count);
-        if (added) it->second = Text(Levels(static_cast<int>(count)));
+        if (added) it->second = FileText(Levels(static_cast<int>(count)));
         return it->second;
     };
     std::mt19937 random(18);
@@ -113,7 +113,7 @@ TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) 
 // For every length of a cut-off level file: `levels add` refuses it, says where it breaks off and
 // leaves it as it is, unless the cut leaves the whole list (or nothing at all, a file yet to start).
 TEST_F(LevelsAddCrashTest, EveryTruncationOfARealLevelFileIsRefusedByAddAndLeftAsItIs) {
-    const std::string whole = Text(Levels(1));
+    const std::string whole = FileText(Levels(1));
     for (size_t length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE("length " + std::to_string(length));
         const std::string cut = whole.substr(0, length);
@@ -123,7 +123,7 @@ TEST_F(LevelsAddCrashTest, EveryTruncationOfARealLevelFileIsRefusedByAddAndLeftA
         const int exitCode = Add(Record(2), out, err);
         if (cut.empty() || nlohmann::json::accept(cut)) {
             EXPECT_EQ(exitCode, 0) << err.str();
-            EXPECT_EQ(ReadAll(levelFile), cut.empty() ? Text({Level(2)}) : Text(Levels(2)));
+            EXPECT_EQ(ReadAll(levelFile), cut.empty() ? FileText({Level(2)}) : FileText(Levels(2)));
             continue;
         }
         EXPECT_EQ(exitCode, 1);

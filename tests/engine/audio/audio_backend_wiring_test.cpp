@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/sound_mixer.hpp"
+#include "tests/engine/audio/test_clip.hpp"
 
 namespace {
 // Records what the mixer tells its back end, one line per call.
@@ -26,16 +27,12 @@ private:
     std::vector<std::string>& calls;
 };
 
-std::shared_ptr<const AudioClip> Clip(const std::string& name, float seconds) {
-    return std::make_shared<const AudioClip>(name, 1000, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f));
-}
-
 TEST(AudioBackendWiringTest, TheBackEndHearsEveryStateChangeOfTheMixer) {
     std::vector<std::string> calls;
     SoundMixer mixer;
     mixer.UseBackend(std::make_unique<RecordingBackend>(calls));
-    mixer.AddGroup({.name = "hit", .variations = {Clip("hit", 0.25f)}, .volume = 0.5f});
-    mixer.AddGroup({.name = "music", .variations = {Clip("loop", 1.f)}, .loop = true});
+    mixer.AddGroup({.name = "hit", .variations = {TestClip("hit", 0.25f)}, .volume = 0.5f});
+    mixer.AddGroup({.name = "music", .variations = {TestClip("loop", 1.f)}, .loop = true});
 
     mixer.MuteAll();
     mixer.PlaySound("hit");
@@ -54,7 +51,7 @@ TEST(AudioBackendWiringTest, ANewBackEndTakesOverTheVoicesStillPlaying) {
     std::vector<std::string> first, second;
     SoundMixer mixer;
     mixer.UseBackend(std::make_unique<RecordingBackend>(first));
-    mixer.AddGroup({.name = "music", .variations = {Clip("loop", 1.f)}, .loop = true});
+    mixer.AddGroup({.name = "music", .variations = {TestClip("loop", 1.f)}, .loop = true});
     mixer.PlaySound("music");
     mixer.PauseAll();
     mixer.UseBackend(std::make_unique<RecordingBackend>(second));

@@ -7,12 +7,10 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/core.hpp"
+#include "tests/engine/audio/test_clip.hpp"
 
 namespace {
-std::shared_ptr<const AudioClip> Clip(float seconds) {
-    return std::make_shared<const AudioClip>("tone", 1000,
-                                             std::vector<float>(static_cast<size_t>(seconds * 1000), 0.2f));
-}
+std::shared_ptr<const AudioClip> Clip(float seconds) { return TestClip("tone", seconds, 0.2f); }
 
 class AudioSourceTest : public ::testing::Test {
 protected:

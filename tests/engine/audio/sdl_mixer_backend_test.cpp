@@ -10,7 +10,7 @@
 #include "tests/support/scoped_env.hpp"
 
 namespace {
-std::shared_ptr<const AudioClip> Clip() {
+std::shared_ptr<const AudioClip> SquareClip() {
     std::vector<float> s(4410);
     for (size_t i = 0; i < s.size(); ++i) s[i] = (i % 100 < 50) ? 0.3f : -0.3f;
     return std::make_shared<const AudioClip>("square", 44100, std::move(s));
@@ -24,7 +24,7 @@ TEST(SdlMixerBackendTest, OpensTheDeviceOnTheFirstVoiceAndPlaysThroughIt) {
     EXPECT_FALSE(sdl->IsOpen());
     SoundMixer mixer;
     mixer.UseBackend(std::move(backend));
-    mixer.AddGroup({.name = "beep", .variations = {Clip()}, .pitchVariation = 0.2f});
+    mixer.AddGroup({.name = "beep", .variations = {SquareClip()}, .pitchVariation = 0.2f});
     for (int i = 0; i < 40; ++i) mixer.PlaySound("beep");
     mixer.PauseAll();
     mixer.MuteAll();
@@ -41,7 +41,7 @@ TEST(SdlMixerBackendTest, WithoutADeviceItWarnsOnceAndTheMixerStateGoesOn) {
     SdlMixerBackend* sdl = backend.get();
     SoundMixer mixer;
     mixer.UseBackend(std::move(backend));
-    mixer.AddGroup({.name = "beep", .variations = {Clip()}});
+    mixer.AddGroup({.name = "beep", .variations = {SquareClip()}});
     mixer.PlaySound("beep");
     mixer.PlaySound("beep");
     EXPECT_TRUE(sdl->HasFailed());

@@ -8,22 +8,20 @@
 
 #include "engine/audio/sound_mixer.hpp"
 #include "engine/core/core.hpp"
+#include "tests/engine/audio/test_clip.hpp"
 
 namespace {
 // A clip of `seconds` at 1000 samples per second.
-std::shared_ptr<const AudioClip> Clip(const std::string& name, float seconds) {
-    return std::make_shared<const AudioClip>(name, 1000, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f));
-}
 
 class SoundMixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mixer.AddGroup({.name = "shot",
-                        .variations = {Clip("shot_a", 0.5f), Clip("shot_b", 0.5f), Clip("shot_c", 0.5f)},
+                        .variations = {TestClip("shot_a", 0.5f), TestClip("shot_b", 0.5f), TestClip("shot_c", 0.5f)},
                         .pitchVariation = 0.1f,
                         .maxVoices = 100});
-        mixer.AddGroup({.name = "click", .variations = {Clip("click", 0.1f)}, .volume = 0.8f, .maxVoices = 2});
-        mixer.AddGroup({.name = "music", .variations = {Clip("music", 2.f)}, .loop = true});
+        mixer.AddGroup({.name = "click", .variations = {TestClip("click", 0.1f)}, .volume = 0.8f, .maxVoices = 2});
+        mixer.AddGroup({.name = "music", .variations = {TestClip("music", 2.f)}, .loop = true});
     }
     SoundMixer mixer;
 };
@@ -164,7 +162,7 @@ TEST(SoundMixerEngineTest, VoicesRunOnRealTimeWhileTheGameIsFrozen) {
     Engine engine;
     SoundMixer& mixer = SoundMixer::Current();
     EXPECT_EQ(&mixer, &SoundMixer::Current());
-    int id = mixer.PlayClip(Clip("sting", 1.f), false);
+    int id = mixer.PlayClip(TestClip("sting", 1.f), false);
     Time::timeScale = 0.f;
     engine.RunFrames(30);
     ASSERT_NE(mixer.FindVoice(id), nullptr);

@@ -1,0 +1,31 @@
+#pragma once
+// The order the arena's pictures are drawn in, from the floor up; pictures of one order are drawn
+// in the order they were made.
+enum DrawOrder : int {
+    FloorOrder = -100,
+    TrackOrder = -50,
+    SplinterOrder = -50,
+    WallOrder = 0,
+    CrateOrder = 0,
+    PillarOrder = 0,
+    GlowOrder = 4,
+    SwitchOrder = 4,
+    PickupOrder = 5,
+    ChipOrder = 6,
+    PortalOrder = 9,
+    BodyOrder = 10,
+    BarrelOrder = 11,
+    BeamOrder = 12,
+    OrbOrder = 13,
+    BubbleOrder = 13,
+    BlastOrder = 14,
+    BulletOrder = 15,
+    FlameOrder = 15,
+    FlashOrder = 16,
+    EffectOrder = 20,
+    LaserSparkOrder = 21,
+    SmokeOrder = 21,
+    WallSparkOrder = 22,
+    AimOrder = 30,
+    BarOrder = 40,
+};
