@@ -31,6 +31,7 @@
 #include "engine/render/sdl_renderer.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/core/game_system.hpp"
+#include "game/core/game_time_scale.hpp"
 #include "game/core/scene_names.hpp"
 #include "game/frontend/app_open_loading_controller.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
@@ -325,10 +326,14 @@ void GameApp::Advance(float realDeltaTime) {
 }
 
 // Each level brings its own tank: the shot notification (once per bullet it puts out) is watched
-// anew, and the bot starts afresh on it.
+// anew, and the bot starts afresh on it. It starts once the match clock runs, or once a tap-to-start
+// overlay waits for the touch the bot's steering gives it; not while the curtain still hides a match
+// built behind it, so a level opened through the curtain plays as one opened at once.
 void GameApp::WatchPlayer() {
     PlayerController* player = PlayerController::Instance();
     if (!player || player == watchedPlayer.get() || !player->tank) return;
+    GameController* match = GameController::Instance();
+    if (match && match->isInit && match->time == 0.f && !GameTimeScale::IsFrozenBy(FreezeReason::TapToStart)) return;
     watchedPlayer = player;
     player->tank->SubOnShootSuccess([this](Tank*) { ++shotsFired; });
     if (cl.autoplay || cl.campaign) bot = std::make_unique<AutoplayBot>();

@@ -99,20 +99,26 @@ bool LoadingScreenController::LoadScene(const std::string& sceneName, std::funct
     isScreenLoading = true;
     DestroyQueued();
     Close([self = Ref<LoadingScreenController>(this), sceneName, OnLoadComplete = std::move(OnLoadComplete)] {
-        if (self) self->StartCoroutine(self->LoadSceneRoutine(sceneName, OnLoadComplete, {}));
+        if (self) self->OpenOn(sceneName, OnLoadComplete, {});
     });
     return true;
 }
 
-Coroutine LoadingScreenController::LoadSceneRoutine(std::string sceneName, std::function<void()> OnLoadComplete,
-                                                    std::function<void()> onOpened) {
-    std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(sceneName);
-    // Only a plain pointer goes into the awaited condition (g++ 12 frees a captured shared_ptr twice
-    // there); `operation` keeps the load alive for the whole coroutine.
-    const AsyncOperation* pending = operation.get();
-    co_await WaitUntil([pending] { return pending->isDone; });
-    if (OnLoadComplete) OnLoadComplete();
-    Open(std::move(onOpened));
+void LoadingScreenController::LoadSceneThen(const std::string& sceneName, std::function<void()> whenLoaded) {
+    // Not polled a frame later: by then the new scene's objects have started, and a match begun after
+    // its tanks started gives them the stats of tank level 1 whatever the level.
+    SceneManager::LoadSceneAsync(sceneName)->completed.push_back(
+        [self = Ref<LoadingScreenController>(this), whenLoaded = std::move(whenLoaded)] {
+            if (self) whenLoaded();
+        });
+}
+
+void LoadingScreenController::OpenOn(const std::string& sceneName, std::function<void()> OnLoadComplete,
+                                     std::function<void()> onOpened) {
+    LoadSceneThen(sceneName, [this, OnLoadComplete = std::move(OnLoadComplete), onOpened = std::move(onOpened)] {
+        if (OnLoadComplete) OnLoadComplete();
+        Open(onOpened);
+    });
 }
 
 bool LoadingScreenController::LoadLevel(int Level) {
@@ -128,14 +134,16 @@ bool LoadingScreenController::LoadLevel(int Level) {
                 auto startMatch = [] {
                     GameObject* holder = GameObject::Find(ObjectNames::GameController);
                     GameController* match = holder ? holder->GetComponent<GameController>() : nullptr;
-                    if (match) match->Init();
-                    else
+                    if (match) {
+                        match->Init();
+                        LetAnUnwatchedMatchRun();
+                    } else
                         Debug::LogError(std::string("The level scene has no \"") + ObjectNames::GameController +
                                         "\" to start the match with");
                 };
-                self->StartCoroutine(self->LoadSceneRoutine(handBuilt, startMatch, [self] {
+                self->OpenOn(handBuilt, startMatch, [self] {
                     if (self) self->StartMatchSpeed();
-                }));
+                });
             });
             return true;
         }
@@ -150,18 +158,9 @@ bool LoadingScreenController::LoadLevel(int Level) {
     isScreenLoading = true;
     DestroyQueued();
     Close([self = Ref<LoadingScreenController>(this), Level] {
-        if (self) self->StartCoroutine(self->LoadLevelRoutine(Level));
+        if (self) self->LoadSceneThen(SceneNames::Arena, [self, Level] { self->BuildLevel(Level); });
     });
     return true;
-}
-
-Coroutine LoadingScreenController::LoadLevelRoutine(int level) {
-    std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(SceneNames::Arena);
-    // Only a plain pointer goes into the awaited condition (g++ 12 frees a captured shared_ptr twice
-    // there); `operation` keeps the load alive for the whole coroutine.
-    const AsyncOperation* pending = operation.get();
-    co_await WaitUntil([pending] { return pending->isDone; });
-    BuildLevel(level);
 }
 
 void LoadingScreenController::BuildLevel(int level) {
@@ -174,9 +173,15 @@ void LoadingScreenController::BuildLevel(int level) {
         return;
     }
     builder->OnInitComplete.AddListener([self = Ref<LoadingScreenController>(this)] {
-        if (self) self->Open([self] { self->StartMatchSpeed(); });
+        if (!self) return;
+        LetAnUnwatchedMatchRun();
+        self->Open([self] { self->StartMatchSpeed(); });
     });
     builder->Init(GameSystem::GetScene(level));
+}
+
+void LoadingScreenController::LetAnUnwatchedMatchRun() {
+    if (GameController::Instance() && TapAnyWhereToStart::StartsAtOnce()) GameTimeScale::Release(FreezeReason::Curtain);
 }
 
 void LoadingScreenController::StartMatchSpeed() {

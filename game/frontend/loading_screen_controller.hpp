@@ -83,9 +83,14 @@ private:
     // A waiting tap-to-start overlay raises the time scale itself; a level without one (or whose
     // overlay already let play begin) runs at the chosen speed once the curtain has opened.
     void StartMatchSpeed();
-    Coroutine LoadSceneRoutine(std::string sceneName, std::function<void()> OnLoadComplete,
-                               std::function<void()> onOpened);
-    Coroutine LoadLevelRoutine(int level);
+    // A match that nobody can tap to start plays from the frame after it was built, as a level built
+    // at once does, while the curtain opens over it.
+    static void LetAnUnwatchedMatchRun();
+    // Switches to `sceneName` at the end of this frame and runs `whenLoaded` right after the switch,
+    // before any object of the new scene has started.
+    void LoadSceneThen(const std::string& sceneName, std::function<void()> whenLoaded);
+    // Switches to `sceneName`, runs `OnLoadComplete` (may be empty) and opens the curtain, then `onOpened`.
+    void OpenOn(const std::string& sceneName, std::function<void()> OnLoadComplete, std::function<void()> onOpened);
     // Builds `level` into the freshly loaded arena scene and opens the curtain once it has started.
     void BuildLevel(int level);
     Coroutine ConnectivityWatch();

@@ -40,8 +40,10 @@ void TapAnyWhereToStart::Awake() {
     loading->SubscribeTimeScale([self] { return !self || self->isLoadDone; });
 }
 
+bool TapAnyWhereToStart::StartsAtOnce() { return SkipForHeadless.value_or(!WindowOpen()); }
+
 void TapAnyWhereToStart::Start() {
-    if (SkipForHeadless.value_or(!WindowOpen())) {
+    if (StartsAtOnce()) {
         TouchToStart();
         return;
     }

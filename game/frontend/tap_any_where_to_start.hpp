@@ -31,6 +31,8 @@ public:
     // True starts every match at once, false always waits for a touch; unset waits only while a
     // window is open, so headless runs and tests play on without anyone to tap.
     static inline std::optional<bool> SkipForHeadless;
+    // True when an overlay shown now would start the match at once instead of waiting.
+    static bool StartsAtOnce();
 
     // Calls `late` once, `time` seconds of real time from now (the time scale does not slow it).
     Coroutine LateStart(float time, LateStartDelegate late);
