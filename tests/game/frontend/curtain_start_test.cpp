@@ -21,20 +21,20 @@
 #include "tests/support/files.hpp"
 
 namespace {
-struct TankState {
+struct TankSeen {
     std::string name;
     float x, y, heading, health;
     bool active;
-    bool operator==(const TankState&) const = default;
+    bool operator==(const TankSeen&) const = default;
 };
 
-void PrintTo(const TankState& t, std::ostream* os) {
+void PrintTo(const TankSeen& t, std::ostream* os) {
     *os << t.name << " at (" << t.x << ", " << t.y << ") heading " << t.heading << " health " << t.health
         << (t.active ? "" : " inactive");
 }
 
-struct Match {
-    std::vector<TankState> tanks;
+struct MatchSeen {
+    std::vector<TankSeen> tanks;
     float playerHealth = 0;
     // The player's tank's health had it taken its stats from the level's tank level.
     float playerHealthOfItsLevel = 0;
@@ -52,7 +52,7 @@ protected:
     }
 
     // Plays `level` in an engine of its own, headless, until its match clock reads `seconds`.
-    Match Play(int level, bool throughCurtain, float seconds) {
+    MatchSeen Play(int level, bool throughCurtain, float seconds) {
         Engine engine;
         PlayerPrefs::Load(folder);
         PlayerPrefs::DeleteAll();
@@ -67,7 +67,7 @@ protected:
             if (match && match->time >= seconds) break;
             engine.Step();
         }
-        Match seen;
+        MatchSeen seen;
         for (Tank* tank : FindObjectsOfType<Tank>(true)) {
             const Vector3 at = tank->transform()->position();
             seen.tanks.push_back({tank->gameObject()->name, at.x, at.y, tank->transform()->eulerAngles().z,
@@ -90,8 +90,8 @@ protected:
 TEST_F(CurtainStartTest, ADataLevelThroughTheCurtainPlaysTheMatchOfOneBuiltAtOnce) {
     for (int level : {2, 19, 31}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const Match atOnce = Play(level, false, 6.f);
-        const Match throughCurtain = Play(level, true, 6.f);
+        const MatchSeen atOnce = Play(level, false, 6.f);
+        const MatchSeen throughCurtain = Play(level, true, 6.f);
         ASSERT_FALSE(atOnce.tanks.empty());
         EXPECT_EQ(throughCurtain.playerHealth, throughCurtain.playerHealthOfItsLevel);
         EXPECT_EQ(throughCurtain.tanks, atOnce.tanks);
@@ -99,7 +99,7 @@ TEST_F(CurtainStartTest, ADataLevelThroughTheCurtainPlaysTheMatchOfOneBuiltAtOnc
 }
 
 TEST_F(CurtainStartTest, AHandBuiltLevelsTanksTakeTheStatsOfItsTankLevel) {
-    const Match boss = Play(24, true, 0.5f);
+    const MatchSeen boss = Play(24, true, 0.5f);
     EXPECT_GT(boss.playerHealthOfItsLevel, Play(2, true, 0.5f).playerHealthOfItsLevel);
     EXPECT_EQ(boss.playerHealth, boss.playerHealthOfItsLevel);
 }
