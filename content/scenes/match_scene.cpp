@@ -23,6 +23,9 @@
 namespace {
 // Game seconds between the end of one stage and the start of the next.
 constexpr float StagePause = 2.f;
+// The in-game HUD is drawn over the controls and the tap-to-start overlay, so its pause and speed
+// buttons can be pressed while the level waits for its first touch; the menus go above it.
+constexpr int HudCanvasOrder = 9;
 
 Text* AddLabel(Transform* canvas, const char* name, const char* text, Vector2 anchor, TextAnchor alignment) {
     GameObject* label = CreateUIObject(name, canvas);
@@ -53,7 +56,7 @@ void AddStageBanner(Transform* canvas) {
 
 GameController* AddMatch(const char* levelText) {
     GameObject* ui = GameObject::Create("Game UI");
-    ui->AddComponent<Canvas>();
+    ui->AddComponent<Canvas>()->sortingOrder = HudCanvasOrder;
     auto* scaler = ui->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 0.5f;

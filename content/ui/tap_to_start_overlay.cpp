@@ -9,7 +9,8 @@
 #include "game/match/game_controller.hpp"
 
 namespace {
-// Above the in-game labels and controls, below the pause menu a back key may open over it.
+// Above the controls, below the in-game HUD (its pause button opens the pause menu over the overlay)
+// and the menus.
 constexpr int OverlayCanvasOrder = 8;
 constexpr Color Dim = Color::Hex(0x0B1418, 0.62f);
 constexpr Color Cream = Color::Hex(0xFFF4D6);
@@ -23,10 +24,10 @@ GameObject* FindStick(const GameController& match) {
     return nullptr;
 }
 // A wide button under the hint: watch an ad to start with three power-ups.
-RewardedStartButton* RewardedButton(Transform* parent, TapAnyWhereToStart* overlay) {
+Button* RewardedButton(Transform* parent, TapAnyWhereToStart* overlay) {
     RectTransform* rect = UiKit::Rect("Rewarded Start", parent, {0.5f, 0.f}, {0, 200}, {760, 130});
     rect->gameObject()->AddComponent<Image>(nullptr, Color::Hex(0x2E7D32));
-    auto* button = rect->gameObject()->AddComponent<RewardedStartButton>();
+    auto* button = rect->gameObject()->AddComponent<Button>();
     Ref<TapAnyWhereToStart> target = overlay;
     button->onClick.AddListener([target] {
         if (target) target->ShowAds();

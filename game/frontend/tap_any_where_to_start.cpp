@@ -7,6 +7,7 @@
 #include "engine/core/tween/tweening.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/ads/ads_manager.hpp"
 #include "game/core/game_time_scale.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
@@ -69,8 +70,32 @@ bool TapAnyWhereToStart::Listening() const {
     return waiting && !(match && match->isPaused) && !GameTimeScale::IsFrozenBy(FreezeReason::FullScreenAd);
 }
 
+void TapAnyWhereToStart::OnEnable() {
+    pointerListener =
+        Engine::Current().System<InputSystem>().OnPointer.AddListener([this](const PointerEvent& e) { SeePointer(e); });
+}
+
+void TapAnyWhereToStart::OnDisable() {
+    if (auto* input = Engine::Current().FindSystem<InputSystem>()) input->OnPointer.RemoveListener(pointerListener);
+    heldStartTouches.clear();
+}
+
+// A press that lands on a drawn control is that control's (the overlay's own touch area reports its
+// presses through OnPointerDown); one that lands on nothing at all is a touch to start.
+void TapAnyWhereToStart::SeePointer(const PointerEvent& e) {
+    if (e.phase == PointerPhase::Up) heldStartTouches.erase(e.pointerId);
+    if (e.phase != PointerPhase::Down || e.takenByControls) return;
+    auto* ui = Engine::Current().FindSystem<UISystem>();
+    if (!ui || !ui->IsPointerOverHandler(e.position)) StartTouch(e.pointerId);
+}
+
+void TapAnyWhereToStart::StartTouch(int pointerId) {
+    if (Listening()) TouchToStart();
+    else heldStartTouches.insert(pointerId);
+}
+
 void TapAnyWhereToStart::Update() {
-    if (Listening() && StartPressed() && !(adsButton && adsButton->PressedThisFrame())) TouchToStart();
+    if (Listening() && (!heldStartTouches.empty() || StartPressed())) TouchToStart();
 }
 
 void TapAnyWhereToStart::ShowAds() {
@@ -91,9 +116,7 @@ void TapAnyWhereToStart::ShowAds() {
         "", {});
 }
 
-void TapAnyWhereToStart::OnPointerDown(const PointerEventData&) {
-    if (Listening()) TouchToStart();
-}
+void TapAnyWhereToStart::OnPointerDown(const PointerEventData& e) { StartTouch(e.pointerId); }
 
 void TapAnyWhereToStart::TouchToStart() {
     isLoadDone = true;
@@ -119,7 +142,7 @@ bool TapAnyWhereToStart::StartPressed() {
     for (KeyCode key : {KeyCode::Space, KeyCode::Return})
         if (input.GetKey(key) || input.GetKeyDown(key)) return true;
     // Driving starts the level too, so a player (or the autoplay bot) that steers first is not stuck.
-    if (input.AnyPointerDown() || input.Fire().IsFingerDown() || input.Stick().IsFingerDown()) return true;
+    if (input.Fire().IsFingerDown() || input.Stick().IsFingerDown()) return true;
     for (int button = 0; button < static_cast<int>(GamepadButton::Count); ++button)
         if (input.GetGamepadButton(static_cast<GamepadButton>(button))) return true;
     return false;

@@ -19,6 +19,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/game_system.hpp"
 #include "game/frontend/loading_screen_controller.hpp"
 #include "game/frontend/tap_any_where_to_start.hpp"
 #include "game/frontend/tap_to_start_label.hpp"
@@ -65,6 +66,16 @@ protected:
         ASSERT_EQ(Time::timeScale, 0.f);
     }
     InputSystem& Input() { return engine->System<InputSystem>(); }
+    static Vector2 CentreOf(GameObject* drawn) { return drawn->GetComponent<RectTransform>()->WorldRect().center(); }
+    // A press of the drawn object: down in one frame, up in the next.
+    void Press(GameObject* drawn) {
+        ASSERT_NE(drawn, nullptr);
+        const Vector2 at = CentreOf(drawn);
+        Input().InjectPointerDown(at);
+        engine->Step();
+        Input().InjectPointerUp(at);
+        engine->Step();
+    }
     bool Started() const { return overlay->isLoadDone && !overlay->gameObject()->activeSelf(); }
 
     // A fresh world for each row of a table.
@@ -307,5 +318,57 @@ TEST_F(TapToStartTest, TheArenaHoldsABuiltLevelBehindAPulsingOverlayUntilATap) {
     EXPECT_TRUE(arenaOverlay->joystick->activeSelf());
     EXPECT_EQ(Time::timeScale, 1.f);
     EXPECT_GT(running->time, frozenAt);
+}
+
+// Regression: the overlay took every pointer that went down for its touch, so pressing the pause
+// button drawn at the top of the level started the match, and so did holding the rewarded-start
+// button for longer than a frame.
+TEST_F(TapToStartTest, ButtonsDrawnOverTheOverlayDoTheirOwnWorkAndDoNotStartTheLevel) {
+    RegisterContent();
+    ASSERT_TRUE(StartDataLevel(1));
+    GameController* running = GameController::Instance();
+    ASSERT_NE(running, nullptr);
+    auto* arenaOverlay = running->TapToStart->GetComponent<TapAnyWhereToStart>();
+    ASSERT_NE(arenaOverlay, nullptr);
+    engine->RunFrames(10);
+
+    Press(GameObject::Find("icon_pause"));
+    engine->RunFrames(30);
+    EXPECT_TRUE(running->isPaused);
+    EXPECT_TRUE(running->PauseMenu->activeSelf());
+    EXPECT_FALSE(arenaOverlay->isLoadDone);
+    Press(GameObject::Find("RESUME"));
+    engine->RunFrames(30);
+    EXPECT_FALSE(running->isPaused);
+    EXPECT_FALSE(arenaOverlay->isLoadDone);
+    EXPECT_EQ(Time::timeScale, 0.f) << "resumed over the overlay, the level still waits";
+
+    Press(running->SpeedUpBtn->transform()->parent()->gameObject());
+    EXPECT_EQ(GameController::BaseTimeScale(), GameSystem::X2_TIME_SCALE);
+    EXPECT_FALSE(arenaOverlay->isLoadDone);
+
+    // Held, then let go away from it (no click, so no ad).
+    Input().InjectPointerDown(CentreOf(arenaOverlay->adsButton->gameObject()));
+    engine->RunFrames(10);
+    Input().InjectPointerUp({640, 360});
+    engine->Step();
+    EXPECT_FALSE(arenaOverlay->isLoadDone);
+    EXPECT_EQ(Time::timeScale, 0.f);
+
+    Press(GameObject::Find("Dim"));
+    EXPECT_TRUE(arenaOverlay->isLoadDone);
+    EXPECT_FALSE(running->TapToStart->activeSelf());
+    EXPECT_EQ(Time::timeScale, GameSystem::X2_TIME_SCALE) << "the speed chosen while the level waited";
+}
+
+// A finger put down before the overlay listens starts the level once it does, if it is still held.
+TEST_F(TapToStartTest, ATouchHeldFromBeforeTheFreezeStartsTheLevelOnceItListens) {
+    MakeOverlay();
+    Show();
+    Input().InjectPointerDown({900, 400});
+    engine->Step();
+    EXPECT_FALSE(overlay->isLoadDone);
+    engine->RunFrames(3);
+    EXPECT_TRUE(Started());
 }
 }  // namespace
