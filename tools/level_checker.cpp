@@ -175,6 +175,13 @@ private:
                     for (const GObject& e : *data.Enemies) found = found || LevelRules::EnemyMatches(entry, e);
                 if (!found)
                     Add(at + ".monsters[" + std::to_string(m) + "]", "matches no entry of Enemies (same transform)");
+                for (size_t earlier = 0; earlier < m; ++earlier)
+                    if (LevelRules::EnemyMatches(entry, stage.monsters->at(earlier))) {
+                        Warn(at + ".monsters[" + std::to_string(m) + "]",
+                             "repeats monsters[" + std::to_string(earlier) +
+                                 "] (same transform): the stage builds one tank there");
+                        break;
+                    }
             }
         Switched(stage.projectile, data, at + ".projectile");
         Switched(stage.DestroyOnRoundStart, data, at + ".DestroyOnRoundStart");

@@ -210,6 +210,10 @@ TEST_F(LevelsCommandTest, CheckFindsWhatCannotBePlayedAndWhatIsSurelyAMistake) {
          [](SceneData& s) { s.StageData->at(0).monsters->clear(); },
          {"$[0].StageData[0].monsters: warning: switches on no enemy",
           "$[0].StageData: no stage switches on an enemy"}},
+        {"a stage listing one tank twice",
+         [](SceneData& s) { s.StageData->at(0).monsters->push_back(s.StageData->at(0).monsters->at(0)); },
+         {"$[0].StageData[0].monsters[1]: warning: repeats monsters[0] (same transform): the stage builds one tank "
+          "there"}},
         {"one empty stage among others",
          [](SceneData& s) { s.StageData->push_back(StageData()); },
          {"$[0].StageData[1].monsters: warning: switches on no enemy"}},
