@@ -8,15 +8,14 @@ namespace {
 constexpr const char* FormatKeys[] = {"banner", "interstitial", "rewarded", "app_open", "mrec"};
 
 void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
-    if (auto it = j.find(key); it != j.end() && it->is_string()) out = it->get<std::string>();
+    if (auto text = DataFile::Member<std::string>(j, key)) out = *text;
 }
 
 void ReadPerFormat(const nlohmann::json& j, const char* key, std::array<double, 5>& out, double low, double high) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_object()) return;
     for (size_t i = 0; i < out.size(); ++i)
-        if (auto v = it->find(FormatKeys[i]); v != it->end() && v->is_number())
-            out[i] = std::clamp(v->get<double>(), low, high);
+        if (auto v = DataFile::Member<double>(*it, FormatKeys[i])) out[i] = std::clamp(*v, low, high);
 }
 }  // namespace
 
@@ -32,9 +31,9 @@ AdSettings AdSettings::Read() {
     ReadText(j, "aoa_id", s.aoaID);
     ReadText(j, "mrec_id", s.mrecID);
     ReadText(j, "network", s.network);
-    if (auto it = j.find("error_code"); it != j.end() && it->is_number_integer()) s.errorCode = it->get<int>();
-    if (auto it = j.find("countdown"); it != j.end() && it->is_number()) s.countdown = std::max(0.0, it->get<double>());
-    if (auto it = j.find("revenue"); it != j.end() && it->is_number()) s.revenue = it->get<double>();
+    if (auto code = DataFile::Member<int>(j, "error_code")) s.errorCode = *code;
+    if (auto seconds = DataFile::Member<double>(j, "countdown")) s.countdown = std::max(0.0, *seconds);
+    if (auto revenue = DataFile::Member<double>(j, "revenue")) s.revenue = *revenue;
     ReadPerFormat(j, "fill", s.fill, 0.0, 1.0);
     ReadPerFormat(j, "latency", s.latency, 0.0, 600.0);
     return s;

@@ -7,9 +7,9 @@ ServiceSettings ServiceSettings::Read() {
     DataFile file = DataFile::Read("services.json");
     if (file.state != DataFileState::Read) return settings;
     const nlohmann::json& j = file.content;
-    if (auto it = j.find("analytics_dependencies"); it != j.end() && it->is_string())
-        settings.analyticsDependencies = it->get<std::string>();
-    if (auto it = j.find("attribution_initialised"); it != j.end() && it->is_boolean())
-        settings.attributionInitialised = it->get<bool>();
+    if (auto status = DataFile::Member<std::string>(j, "analytics_dependencies"))
+        settings.analyticsDependencies = *status;
+    if (auto initialised = DataFile::Member<bool>(j, "attribution_initialised"))
+        settings.attributionInitialised = *initialised;
     return settings;
 }
