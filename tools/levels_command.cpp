@@ -11,6 +11,7 @@
 #include "game/core/json_io.hpp"
 #include "game/core/json_read_error.hpp"
 #include "game/core/scene_data_conveter.hpp"
+#include "tools/folder_lock.hpp"
 #include "tools/level_checker.hpp"
 #include "tools/level_summary.hpp"
 
@@ -130,6 +131,13 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
         return kFailed;
     }
 
+    // An add running at the same time would rewrite the file from what it read before this one's
+    // write, and one of the two levels would be lost: the folder stays locked from the read to the write.
+    const FolderLock lock(file.parent_path());
+    if (!lock.Held()) {
+        Say(err, "tank-battle levels add: " + lock.Error());
+        return kFailed;
+    }
     TextResources::RemoveStaleTemporaries(file);
     // A level file that does not read is never rewritten: its levels would be lost.
     std::optional<std::vector<SceneData>> levels;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +111,40 @@ TEST_F(LevelsAddCrashTest, AnAddKilledAtAnyMomentLeavesTheOldOrTheNewLevelFile) 
     }
     // Where the kills landed depends on the machine's load, so it is reported rather than checked.
     RecordProperty("killed_inside_a_write", killedInsideAWrite);
+}
+
+// Authors adding levels to one file at once: each add reads the file as the one before it left it, so
+// every level is kept, in level order.
+TEST_F(LevelsAddCrashTest, AddsRunningAtOnceKeepEveryLevel) {
+    constexpr int kStart = 3, kWriters = 4, kAddsEach = 5;
+    std::vector<fs::path> records;
+    for (int level = kStart + 1; level <= kStart + kWriters * kAddsEach; ++level) records.push_back(Record(level));
+    std::ofstream(levelFile, std::ios::trunc) << FileText(Levels(kStart));
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int add = 0; add < kAddsEach; ++add) {
+                std::ostringstream quiet;
+                failed += Add(records[add * kWriters + w], quiet, quiet) == 0 ? 0 : 1;
+            }
+            _exit(failed == 0 ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    for (pid_t child : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::optional<std::vector<SceneData>> levels =
+        GameSystem::SceneListConverter().getObjectfromText(ReadAll(levelFile));
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(levels->size(), static_cast<size_t>(kStart + kWriters * kAddsEach));
+    EXPECT_TRUE(ReadAll(levelFile) == FileText(Levels(kStart + kWriters * kAddsEach)));
+    EXPECT_TRUE(TextResources::TemporariesOf(levelFile).empty());
 }
 
 // For every length of a cut-off level file: `levels add` refuses it, says where it breaks off and
