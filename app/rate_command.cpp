@@ -15,13 +15,11 @@
 #include "app/level_rating.hpp"
 #include "app/playable_levels.hpp"
 #include "app/rating_plot.hpp"
+#include "tools/levels_command.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kDone = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
 
 struct RateOptions {
     int seeds = 16;
@@ -76,7 +74,7 @@ RateOptions ParseRateOptions(const std::vector<std::string>& args) {
 
 int Usage(std::ostream& err, const std::string& why) {
     err << "tank-battle levels rate: " << why << "\n" << RateCommandHelp();
-    return kUsage;
+    return LevelsExitCode::Usage;
 }
 
 // Plays one level with one seed in its own scratch data folder.
@@ -127,7 +125,7 @@ int RunRateCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::optional<std::vector<int>> levels = PlayableLevels(o.levelsFile, &error);
     if (!levels) {
         err << "tank-battle levels rate: " << error << "\n";
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     std::vector<std::pair<int, unsigned>> plays;
     for (int level : *levels)
@@ -135,14 +133,14 @@ int RunRateCommand(const std::vector<std::string>& args, std::ostream& out, std:
             for (int s = 1; s <= o.seeds; ++s) plays.emplace_back(level, static_cast<unsigned>(s));
     if (plays.empty()) {
         err << "tank-battle levels rate: no level to play\n";
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
 
     const fs::path game = fs::read_symlink("/proc/self/exe");
     std::string pattern = (fs::temp_directory_path() / "tank-battle-rate-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         err << "tank-battle levels rate: cannot make a scratch folder in " << fs::temp_directory_path() << "\n";
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     const fs::path scratch = pattern;
 
@@ -166,11 +164,11 @@ int RunRateCommand(const std::vector<std::string>& args, std::ostream& out, std:
     out << LevelRatings::Table(rows);
     if (!o.plotFile.empty() && !RatingPlot::SavePng(rows, o.plotFile, &error)) {
         err << "tank-battle levels rate: the chart was not written: " << error << "\n";
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     for (const LevelRating& row : rows)
-        if (row.failures > 0) return kFailed;
-    return kDone;
+        if (row.failures > 0) return LevelsExitCode::Failed;
+    return LevelsExitCode::Done;
 }
 
 std::string RateCommandHelp() {

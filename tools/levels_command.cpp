@@ -16,9 +16,6 @@
 #include "tools/level_summary.hpp"
 
 namespace {
-constexpr int kDone = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
 
 struct Options {
     std::vector<std::string> positional;
@@ -52,7 +49,7 @@ void Say(std::ostream& to, const std::string& line) { to << PrintableText(line) 
 int Usage(std::ostream& err, const std::string& why) {
     Say(err, "tank-battle levels: " + why);
     err << LevelsCommandHelp();
-    return kUsage;
+    return LevelsExitCode::Usage;
 }
 
 std::filesystem::path LevelFileOr(const std::string& given) {
@@ -68,14 +65,14 @@ int List(const Options& o, std::ostream& out, std::ostream& err) {
     std::optional<std::string> text = TextResources::ReadFile(file, &error);
     if (!text) {
         Say(err, "tank-battle levels list: " + error);
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     std::optional<std::vector<SceneData>> levels;
     try {
         levels = GameSystem::SceneListConverter().getObjectfromText(*text);
     } catch (const JsonReadError& e) {
         Say(err, "tank-battle levels list: " + Where(file, e) + " (see 'levels check')");
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     std::vector<LevelSummary> summaries;
     if (levels)
@@ -85,7 +82,7 @@ int List(const Options& o, std::ostream& out, std::ostream& err) {
     } else {
         for (const LevelSummary& s : summaries) Say(out, s.ToLine());
     }
-    return kDone;
+    return LevelsExitCode::Done;
 }
 
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
@@ -95,7 +92,7 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
     std::optional<std::string> text = TextResources::ReadFile(file, &error);
     if (!text) {
         Say(out, error);
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     std::vector<std::string> problems = LevelChecker::Check(*text);
     size_t warnings = 0;
@@ -103,10 +100,10 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         Say(out, file.string() + ": " + p);
         warnings += LevelChecker::IsWarning(p) ? 1 : 0;
     }
-    if (warnings < problems.size()) return kFailed;
+    if (warnings < problems.size()) return LevelsExitCode::Failed;
     if (warnings == 0) out << "ok\n";
     else out << "ok, with " << warnings << (warnings == 1 ? " warning\n" : " warnings\n");
-    return kDone;
+    return LevelsExitCode::Done;
 }
 
 int Add(const Options& o, std::ostream& out, std::ostream& err) {
@@ -117,18 +114,18 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
     std::optional<std::string> recordText = TextResources::ReadFile(recordFile, &error);
     if (!recordText) {
         Say(err, "tank-battle levels add: " + error);
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     std::optional<SceneData> record;
     try {
         record = SceneDataConveter().getObjectfromText(*recordText);
     } catch (const JsonReadError& e) {
         Say(err, "tank-battle levels add: " + Where(recordFile, e));
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     if (!record) {
         Say(err, "tank-battle levels add: " + recordFile.string() + " holds no level record");
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
 
     // An add running at the same time would rewrite the file from what it read before this one's
@@ -136,7 +133,7 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
     const FolderLock lock(file.parent_path());
     if (!lock.Held()) {
         Say(err, "tank-battle levels add: " + lock.Error());
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
     TextResources::RemoveStaleTemporaries(file);
     // A level file that does not read is never rewritten: its levels would be lost.
@@ -146,13 +143,13 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
         std::optional<std::string> text = TextResources::ReadFile(file, &error);
         if (!text) {
             Say(err, "tank-battle levels add: " + error);
-            return kFailed;
+            return LevelsExitCode::Failed;
         }
         try {
             levels = GameSystem::SceneListConverter().getObjectfromText(*text);
         } catch (const JsonReadError& e) {
             Say(err, "tank-battle levels add: " + Where(file, e) + "; fix it first (see 'levels check')");
-            return kFailed;
+            return LevelsExitCode::Failed;
         }
     }
     GameSystem::SceneDatas = levels ? std::move(levels) : std::vector<SceneData>{};
@@ -160,14 +157,14 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
     switch (GameSystem::AddScene(std::move(*record), file, &error)) {
         case GameSystem::AddOutcome::Added:
             Say(out, "added level " + std::to_string(number) + " to " + file.string());
-            return kDone;
+            return LevelsExitCode::Done;
         case GameSystem::AddOutcome::AlreadyPresent:
             Say(out, "level " + std::to_string(number) + " is already in " + file.string() + "; left unchanged");
-            return kFailed;
+            return LevelsExitCode::Failed;
         case GameSystem::AddOutcome::NotWritten: break;
     }
     Say(err, "tank-battle levels add: " + file.string() + " was not written: " + error);
-    return kFailed;
+    return LevelsExitCode::Failed;
 }
 }  // namespace
 
@@ -177,12 +174,12 @@ int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, st
         std::string names = "list, check, add";
         for (const LevelsSubcommand& c : more) names += ", " + c.name;
         err << "tank-battle levels: which command? (" << names << ")\n" << LevelsCommandHelp(more);
-        return kUsage;
+        return LevelsExitCode::Usage;
     }
     const std::string& command = args[0];
     if (command == "help" || command == "--help" || command == "-h") {
         out << LevelsCommandHelp(more);
-        return kDone;
+        return LevelsExitCode::Done;
     }
     for (const LevelsSubcommand& c : more)
         if (c.name == command) {
@@ -190,13 +187,13 @@ int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, st
                 return c.run(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
             } catch (const std::exception& e) {
                 err << "tank-battle levels " << command << ": " << e.what() << "\n";
-                return kFailed;
+                return LevelsExitCode::Failed;
             }
         }
     const bool isList = command == "list", isCheck = command == "check", isAdd = command == "add";
     if (!isList && !isCheck && !isAdd) {
         err << "tank-battle levels: unknown command '" << command << "'\n" << LevelsCommandHelp(more);
-        return kUsage;
+        return LevelsExitCode::Usage;
     }
     Options o = ParseOptions(args, !isCheck, isList);
     if (!o.error.empty()) return Usage(err, o.error);
@@ -213,7 +210,7 @@ int RunLevelsCommand(const std::vector<std::string>& args, std::ostream& out, st
         return Add(o, out, err);
     } catch (const std::exception& e) {
         Say(err, "tank-battle levels " + command + ": " + e.what());
-        return kFailed;
+        return LevelsExitCode::Failed;
     }
 }
 
