@@ -50,7 +50,7 @@ bench: configure
 .PHONY: asan-configure sanitizer-sweep
 
 # The sanitizer build compiles every file on its own (TB_UNITY=OFF), which also shows a file that
-# does not include what it uses.
+# leans on another file of its batch for an include.
 asan-configure: deps
 	@[ -f $(ASAN_BUILD)/CMakeCache.txt ] || cmake $(GENERATOR) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTB_SANITIZE=ON -DTB_BENCH=OFF -DTB_UNITY=OFF
