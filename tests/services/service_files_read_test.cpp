@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/app_paths.hpp"
 #include "engine/core/debug.hpp"
 #include "services/ad_settings.hpp"
 #include "services/data_file.hpp"
@@ -18,14 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 class ServiceFilesReadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = test_files::MakeTempFolder("service-files");
-        AppPaths::SetDataFolder(folder);
-    }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        fs::remove_all(folder);
-    }
+    void SetUp() override { folder = test_files::UseTempDataFolder("service-files"); }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
     fs::path folder;
 };

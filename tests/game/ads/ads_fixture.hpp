@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "game/ads/max_manager.hpp"
@@ -19,13 +17,12 @@
 #include "services/doubles/test_attribution.hpp"
 #include "services/doubles/test_remote_config.hpp"
 #include "services/services.hpp"
+#include "tests/support/files.hpp"
 
 class AdsFixture : public ::testing::Test {
 public:
     void SetUp() override {
-        char pattern[] = "/tmp/ads-test-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("ads-test");
         PlayerPrefs::Load(folder);
         auto n = std::make_unique<TestAdNetwork>();
         auto a = std::make_unique<TestAnalytics>();
@@ -50,8 +47,7 @@ public:
         FirebaseRemoteData::SetLevelShowRate(1);
         FirebaseRemoteData::SetPushInterClick(false);
         Services::Reset();
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
+        test_files::ReleaseDataFolder(folder);
     }
 
     // The three clients on one object, as the start-up scene holds them; `configure` runs before

@@ -5,14 +5,12 @@
 // "shielded" tank has a damage subscriber that cancels every hit, as a running shield does.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "content/audio/game_sound_bank.hpp"
 #include "engine/audio/sound_mixer.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
@@ -25,6 +23,7 @@
 #include "game/arena/laser_orb.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/tanks/tank.hpp"
+#include "tests/support/files.hpp"
 
 class LaserTestTank : public Tank {
 public:
@@ -47,17 +46,12 @@ protected:
     static constexpr float TankRadius = 0.3f;
 
     void SetUp() override {
-        char pattern[] = "/tmp/laser-test-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("laser-test");
         PlayerPrefs::Load(folder);
         SoundManager::InstallSounds = GameSoundBank::EnsureInstalled;
         GameObject::Create("Sound Manager")->AddComponent<SoundManager>();
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
 
     // A tank at `at` tagged `tag`, with a dynamic body and a round collider.
     LaserTestTank* MakeTank(Vector2 at, bool shielded = false, const std::string& tag = "Enemy Tank") {

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "content/audio/game_sound_bank.hpp"
 #include "engine/audio/sound_mixer.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 using ESound = SoundManager::ESound;
@@ -21,15 +20,10 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SoundManager::InstallSounds = GameSoundBank::EnsureInstalled;
-        char pattern[] = "/tmp/sound-test-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("sound-test");
         PlayerPrefs::Load(folder);
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
     static SoundManager* CreateManager(const std::string& name = "SoundManager") {
         return GameObject::Create(name)->AddComponent<SoundManager>();
     }

@@ -9,7 +9,6 @@
 
 #include "content/content.hpp"
 #include "content/scenes/game_wide_objects.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/core/random.hpp"
@@ -42,14 +41,8 @@ struct MatchSeen {
 
 class CurtainStartTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = test_files::MakeTempFolder("curtain-start");
-        AppPaths::SetDataFolder(folder);
-    }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void SetUp() override { folder = test_files::UseTempDataFolder("curtain-start"); }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
 
     // Plays `level` in an engine of its own, headless, until its match clock reads `seconds`.
     MatchSeen Play(int level, bool throughCurtain, float seconds) {

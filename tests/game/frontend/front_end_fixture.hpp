@@ -9,7 +9,6 @@
 
 #include "content/content.hpp"
 #include "content/scenes/game_wide_objects.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/input/input_system.hpp"
@@ -26,17 +25,13 @@ protected:
     static constexpr int Width = 1280, Height = 720;
 
     void SetUp() override {
-        folder = test_files::MakeTempFolder("front-end");
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("front-end");
         PlayerPrefs::Load(folder);
         engine.System<RenderSystem>().SetRenderer(SdlRenderer::CreateOffscreen(Width, Height));
         engine.System<InputSystem>().SetScreenSize({float(Width), float(Height)});
         RegisterContent();
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
     // Loads `scene` as the game's flow would, with the game-wide objects, and runs it until every
     // popup has opened; `levels` playable levels when given.
     void Open(const std::string& scene, int levels = 0) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "content/content.hpp"
 #include "content/ui/loading_curtain.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/render/render_system.hpp"
@@ -18,6 +16,7 @@
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
 #include "services/reachability.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 // The shipped loading screen over a portrait screen whose canvas is 1920 units high, with the
@@ -25,9 +24,7 @@ namespace {
 class LoadingScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/loading-screen-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("loading-screen");
         PlayerPrefs::Load(folder);
         Reachability::ForceOffline(false);
         engine.System<RenderSystem>().SetScreenSize(1080, 1920);
@@ -35,8 +32,7 @@ protected:
     }
     void TearDown() override {
         Reachability::ForceOffline(false);
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
+        test_files::ReleaseDataFolder(folder);
     }
     LoadingScreenController* MakeCurtain() {
         auto* loading = CreateLoadingCurtain()->GetComponent<LoadingScreenController>();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -13,7 +12,6 @@
 #include <string>
 
 #include "content/content.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/input/input_system.hpp"
@@ -25,22 +23,20 @@
 #include "game/frontend/tap_to_start_label.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 class TapToStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tap-to-start-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("tap-to-start");
         PlayerPrefs::Load(folder);
         TapAnyWhereToStart::SkipForHeadless = false;
         Time::timeScale = 1.f;
     }
     void TearDown() override {
         TapAnyWhereToStart::SkipForHeadless.reset();
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
+        test_files::ReleaseDataFolder(folder);
     }
 
     // A match controller with its labels and speed button, and the overlay over a stick, inactive

@@ -3,24 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/frontend/turtorial.hpp"
 #include "game/match/game_controller.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 class TurtorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/turtorial-test-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("turtorial-test");
         PlayerPrefs::Load(folder);
         match = GameObject::Create("GameController")->AddComponent<GameController>();
         match->level = CreateUIObject("Level")->AddComponent<Text>("Lv 1");
@@ -29,10 +26,7 @@ protected:
         // The curtain that brought the scene in left the game frozen.
         Time::timeScale = 0.f;
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
     // A stage with one enemy keeps the tutorial match running.
     void AddStage() {
         Stage st;

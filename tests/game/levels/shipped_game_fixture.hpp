@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "content/content.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "game/core/game_system.hpp"
@@ -14,16 +13,12 @@
 class ShippedGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = test_files::MakeTempFolder("shipped-game");
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("shipped-game");
         PlayerPrefs::Load(folder);
         RegisterContent();
         GameSystem::LoadData();
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Step(1.f / 60.f);
     }

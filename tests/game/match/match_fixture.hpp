@@ -3,24 +3,21 @@
 // labels. Enemies are plain objects; killing one is deactivating it, as a dying tank does.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/match/game_controller.hpp"
+#include "tests/support/files.hpp"
 
 class MatchFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/match-test-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("match-test");
         PlayerPrefs::Load(folder);
         GameObject* host = GameObject::Create("GameController");
         match = host->AddComponent<GameController>();
@@ -28,10 +25,7 @@ protected:
         match->numberOfMonsterLeft = CreateUIObject("Counter")->AddComponent<Text>("0 / 0");
         match->TimeBetweenSpawn = 1.f;
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
 
     // A stage of `count` hidden enemies.
     Stage MakeStage(int number, int count) {

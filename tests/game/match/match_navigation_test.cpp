@@ -11,22 +11,20 @@
 #include "game/core/game_system.hpp"
 #include "game/match/match_runner.hpp"
 #include "tests/game/match/match_fixture.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 // The shipped arena scene with its menus, playing a level of the shipped level file.
 class MatchNavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/match-navigation-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("match-navigation");
         PlayerPrefs::Load(folder);
         RegisterContent();
     }
     void TearDown() override {
         GameController::SetBaseTimeScale(1.f);
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
+        test_files::ReleaseDataFolder(folder);
     }
     GameController* Play(int level) {
         EXPECT_TRUE(StartDataLevel(level)) << "level " << level;

@@ -9,21 +9,17 @@
 #include "game/match/game_controller.hpp"
 #include "game/tanks/player_tank.hpp"
 #include "tests/game/match/match_fixture.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 class MatchRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/match-runner-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("match-runner");
         PlayerPrefs::Load(folder);
         RegisterContent();
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
     Engine engine;
     std::filesystem::path folder;
 };

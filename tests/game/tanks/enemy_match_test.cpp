@@ -2,19 +2,18 @@
 // idle player, and against a player who holds the fire button and keeps its distance.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/content.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/input/input_system.hpp"
 #include "game/match/game_controller.hpp"
 #include "game/match/match_runner.hpp"
 #include "game/tanks/enemy_tank.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 class EnemyMatchTest : public ::testing::Test {
@@ -22,17 +21,12 @@ protected:
     static constexpr int FrameLimit = 60 * 180;
 
     void SetUp() override {
-        char pattern[] = "/tmp/enemy-match-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("enemy-match");
         PlayerPrefs::Load(folder);
         Random::InitState(11);
         RegisterContent();
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
 
     std::string State() const { return MatchSummary()["state"].get<std::string>(); }
     bool Over() const { return State() == "Win" || State() == "Lose"; }

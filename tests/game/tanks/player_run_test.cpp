@@ -1,12 +1,10 @@
 // A shipped level played headless with a scripted player: drive, then fire at what the turret finds.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "content/content.hpp"
-#include "engine/core/app_paths.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/player_prefs.hpp"
 #include "engine/input/input_system.hpp"
@@ -14,22 +12,18 @@
 #include "game/match/match_runner.hpp"
 #include "game/tanks/bullet.hpp"
 #include "game/tanks/player_tank.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 class PlayerRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/player-run-XXXXXX";
-        folder = mkdtemp(pattern);
-        AppPaths::SetDataFolder(folder);
+        folder = test_files::UseTempDataFolder("player-run");
         PlayerPrefs::Load(folder);
         Random::InitState(7);
         RegisterContent();
     }
-    void TearDown() override {
-        AppPaths::SetDataFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { test_files::ReleaseDataFolder(folder); }
     InputSystem& Input() { return engine.System<InputSystem>(); }
     void RunSeconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
 
